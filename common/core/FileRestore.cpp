@@ -1,0 +1,100 @@
+#include "FileRestore.h"
+
+#include "DataFileNames.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <utility>
+
+using datafiles::copyWhole;
+using datafiles::normalisedName;
+using datafiles::reportUncaught;
+
+namespace {
+// The damaged files the user has been told about in this run, by full path.
+QStringList& toldDamaged() {
+    static QStringList told;
+    return told;
+}
+
+FileErrorReporter& reporterSlot() {
+    static FileErrorReporter reporter = nullptr;
+    return reporter;
+}
+} // namespace
+
+namespace datafiles {
+void reportUncaught(const FileError& error) {
+    if (reporterSlot())
+        reporterSlot()(error);
+    else
+        qWarning("%s", qUtf8Printable(error.userMessage()));
+}
+} // namespace datafiles
+
+FileErrorReporter SetFileErrorReporter(FileErrorReporter reporter) {
+    std::swap(reporterSlot(), reporter);
+    return reporter;
+}
+
+void NoteDamageTold(QStringView name) {
+    toldDamaged() << DataPath(name);
+}
+
+bool DamageTold(QStringView name) {
+    return toldDamaged().contains(DataPath(name));
+}
+
+// ---- Existence ---------------------------------------------------------------------------
+
+namespace {
+RestoreNotice& restoreNoticeSlot() {
+    static RestoreNotice notice = nullptr;
+    return notice;
+}
+} // namespace
+
+RestoreNotice SetRestoreNotice(RestoreNotice notice) {
+    std::swap(restoreNoticeSlot(), notice);
+    return notice;
+}
+
+bool FileExistsOrThrow(QStringView name) {
+    const QString relative = normalisedName(name);
+    const QString live = ProgramFolder() + relative;
+    if (QFileInfo(live).isFile()) return true;
+    const QString backup = ProgramFolder() + QLatin1String("/Backup") + relative;
+    if (!QFileInfo(backup).isFile()) return false;
+    try {
+        copyWhole(backup, live);
+    } catch (const FileError& error) {
+        QString why = error.problem();
+        if (!why.isEmpty()) why[0] = why[0].toLower();
+        throw FileError(live, QStringLiteral("It is missing, and its copy in the Backup folder could not be put "
+                                             "back: %1")
+                                  .arg(why));
+    }
+    if (restoreNoticeSlot()) restoreNoticeSlot()(name);
+    return true;
+}
+
+bool FileExists(QStringView name) {
+    try {
+        return FileExistsOrThrow(name);
+    } catch (const FileError& error) {
+        reportUncaught(error);
+        return false;
+    }
+}
+
+void RestoreFromBackup(QStringView name) {
+    const QString relative = normalisedName(name);
+    copyWhole(ProgramFolder() + QLatin1String("/Backup") + relative, ProgramFolder() + relative);
+}
+
+bool BusinessDataExists() {
+    const bool business = FileExists(BusinessDataFile);
+    const bool payrollInfo = FileExists(PayrollInfoFile);
+    return business && payrollInfo;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// Whether a data file is there, with its copy in Backup put back when it is missing, and
+// where the file errors go that no caller can catch.
+
+#include "ProgramFolder.h"
+
+#include <QStringView>
+
+// Where a file error goes that a routine here reports itself instead of throwing (a
+// TextOutput committing as it is destroyed, a backup copy that cannot be put back or
+// made). A program with windows installs one that tells the user (ReportFileError);
+// until then such an error goes to the warning log. Returns the reporter it replaces.
+using FileErrorReporter = void (*)(const FileError&);
+FileErrorReporter SetFileErrorReporter(FileErrorReporter reporter);
+// The damaged files the user has been told about in this run: their loaders do not
+// tell it again (ReportShortFile).
+void NoteDamageTold(QStringView name);
+bool DamageTold(QStringView name);
+
+// ---- Existence ---------------------------------------------------------------------------
+// True when the file exists; a missing file whose copy exists in Backup is first
+// copied back silently. A copy back that fails is reported (SetFileErrorReporter) and
+// gives false.
+bool FileExists(QStringView name);
+// FileExists for a routine that goes on to change, move, count or add up the file's
+// records: a missing file whose copy in Backup cannot be put back is not taken as missing
+// (its records are in Backup) but throws FileError naming it and why, before the caller
+// has changed anything.
+bool FileExistsOrThrow(QStringView name);
+// Told by FileExists when it has put a missing file back from Backup, with the name as
+// passed. Kestrova restores silently; the other programs tell the user. Returns the
+// notice it replaces.
+using RestoreNotice = void (*)(QStringView name);
+RestoreNotice SetRestoreNotice(RestoreNotice notice);
+// Replaces the live file with its copy in Backup. Throws FileError; the live file
+// stays as it was when the copy fails.
+void RestoreFromBackup(QStringView name);
+// Both MyBusinessData.txt and PayrollInfo.txt exist (both are tested, so both are
+// restored from Backup when they can be).
+bool BusinessDataExists();
+
+namespace datafiles {
+// Hands the error to the reporter SetFileErrorReporter installed.
+void reportUncaught(const FileError& error);
+} // namespace datafiles

@@ -1,0 +1,282 @@
+#include "RecordFile.h"
+
+#include "FileRestore.h"
+#include "SafeWrite.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include <sys/stat.h>
+
+using datafiles::PrivateFile;
+using datafiles::problemText;
+using datafiles::readWholeFile;
+
+namespace {
+
+// The length divided by the record length, to the nearest whole number, ties to even.
+std::int64_t roundedCount(std::int64_t length, std::int64_t recordLength) {
+    if (recordLength <= 0 || length <= 0) return 0;
+    std::int64_t count = length / recordLength;
+    const std::int64_t twiceRest = 2 * (length % recordLength);
+    if (twiceRest > recordLength || (twiceRest == recordLength && count % 2 != 0)) ++count;
+    return count;
+}
+
+} // namespace
+
+std::int16_t RecordCount(QStringView name, std::int16_t recordLength) {
+    if (!FileExistsOrThrow(name)) return 0;
+    const QString path = DataPath(name);
+    const std::int64_t count = roundedCount(QFileInfo(path).size(), recordLength);
+    if (count > std::numeric_limits<std::int16_t>::max())
+        throw FileError(path, QStringLiteral("It holds more records than the program can handle."));
+    return static_cast<std::int16_t>(count);
+}
+
+// ---- Random (record) files ----------------------------------------------------------------
+
+namespace {
+
+void checkNumber(const QString& path, std::int32_t recordNumber) {
+    if (recordNumber < 1)
+        throw FileError(path, QStringLiteral("Record %1 does not exist.").arg(recordNumber));
+}
+
+void checkRecord(const QString& path, const QByteArray& record, int recordLength) {
+    if (record.size() > recordLength)
+        throw FileError(path,
+                        QStringLiteral("A record longer than %1 bytes cannot be written.").arg(recordLength));
+}
+
+QByteArray padded(QByteArray record, int recordLength) {
+    if (record.size() < recordLength) record.append(recordLength - record.size(), '\0');
+    return record;
+}
+
+// Puts a whole record into the bytes of a file at its offset; a gap before it reads as zeros.
+void placeRecord(QByteArray& all, std::int64_t offset, const QByteArray& record) {
+    if (all.size() < offset + record.size()) all.resize(offset + record.size(), '\0');
+    all.replace(offset, record.size(), record);
+}
+
+} // namespace
+
+namespace {
+
+// Whether the open file is still the one of that name: a rewrite renames a new copy in
+// under the name, and what is appended after that belongs in the new copy.
+bool NamesFile(int handle, const QString& path) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(handle, &open) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// The append lock of the file of that name, held from before a rewrite reads what other
+// programs may have appended until its new copy is renamed in: no append falls between.
+class RewriteLock {
+public:
+    explicit RewriteLock(const QString& path) : file_(path) {
+        while (file_.open(QIODevice::ReadOnly)) {
+            lock_.emplace(file_.handle());
+            if (NamesFile(file_.handle(), path)) return;
+            lock_.reset();
+            file_.close();
+        }
+    }
+    // What the file holds from the offset on (nothing when it is shorter, or missing).
+    QByteArray bytesFrom(std::int64_t offset) {
+        if (!lock_ || file_.size() <= offset) return {};
+        QByteArray bytes;
+        if (file_.seek(offset)) bytes = file_.readAll();
+        if (file_.error() != QFileDevice::NoError)
+            throw FileError(file_.fileName(),
+                            problemText(QStringLiteral("It could not be read"), file_.errorString()));
+        return bytes;
+    }
+
+private:
+    QFile file_;
+    std::optional<AppendLock> lock_; // released before the file closes
+};
+
+} // namespace
+
+RandomFile::RandomFile(QStringView name, int recordLength)
+    : path_(DataPath(name)), recordLength_(recordLength), file_(std::make_unique<QFile>(path_)) {
+    if (recordLength_ <= 0) throw FileError(path_, QStringLiteral("The record length is not valid."));
+    if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered, PrivateFile)) return;
+    const QString why = file_->errorString();
+    if (QFileInfo(path_).isFile() && file_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
+    throw FileError(path_, problemText(QStringLiteral("It could not be opened"), why));
+}
+
+std::int64_t RandomFile::length() const {
+    return file_->size();
+}
+
+std::int32_t RandomFile::count() const {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(roundedCount(length(), recordLength_),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+std::optional<QByteArray> RandomFile::read(std::int32_t recordNumber) {
+    checkNumber(path_, recordNumber);
+    const std::int64_t offset = std::int64_t{recordNumber - 1} * recordLength_;
+    if (offset >= length()) return std::nullopt;
+    if (!file_->seek(offset))
+        throw FileError(path_, problemText(QStringLiteral("It could not be read"), file_->errorString()));
+    QByteArray bytes = file_->read(recordLength_);
+    if (file_->error() != QFileDevice::NoError)
+        throw FileError(path_, problemText(QStringLiteral("It could not be read"), file_->errorString()));
+    // A record cut short by the end of the file reads with zeros for its missing bytes.
+    return padded(std::move(bytes), recordLength_);
+}
+
+void RandomFile::write(std::int32_t recordNumber, const QByteArray& record) {
+    checkNumber(path_, recordNumber);
+    checkRecord(path_, record, recordLength_);
+    if (!file_->isWritable())
+        throw FileError(path_, QStringLiteral("It could not be written: it can only be read."));
+    const QByteArray bytes = padded(record, recordLength_);
+    const std::int64_t offset = std::int64_t{recordNumber - 1} * recordLength_;
+    if (offset < length())
+        replaceRecord(offset, bytes);
+    else
+        appendAt(recordNumber, offset, bytes);
+}
+
+std::int32_t RandomFile::append(const QByteArray& record) {
+    checkRecord(path_, record, recordLength_);
+    if (!file_->isWritable())
+        throw FileError(path_, QStringLiteral("It could not be written: it can only be read."));
+    std::optional<AppendLock> lock(std::in_place, file_->handle());
+    while (!NamesFile(file_->handle(), path_)) {
+        // Another program rewrote the file since it was opened: the append goes into the new copy.
+        lock.reset();
+        file_->close();
+        if (!file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered, PrivateFile))
+            throw FileError(path_,
+                            problemText(QStringLiteral("It could not be opened"), file_->errorString()));
+        lock.emplace(file_->handle());
+    }
+    const std::int64_t count = roundedCount(length(), recordLength_);
+    if (count >= std::numeric_limits<std::int16_t>::max())
+        throw FileError(path_, QStringLiteral("It holds more records than the program can handle."));
+    const auto recordNumber = static_cast<std::int32_t>(count + 1);
+    appendAt(recordNumber, count * recordLength_, padded(record, recordLength_));
+    return recordNumber;
+}
+
+// A record rewritten in place could be torn by a write cut part-way: the whole file is
+// written anew with the record changed, so the record changes whole or not at all.
+void RandomFile::replaceRecord(std::int64_t offset, const QByteArray& bytes) {
+    RewriteLock lock(path_);
+    QByteArray all = lock.bytesFrom(0);
+    if (all.isEmpty()) all = readAll();
+    placeRecord(all, offset, bytes);
+    file_->close();
+    const auto reopen = [this] { file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered); };
+    try {
+        ReplaceFile(path_, all);
+    } catch (const FileError&) {
+        reopen();
+        throw;
+    }
+    reopen();
+}
+
+void RandomFile::appendAt(std::int32_t recordNumber, std::int64_t offset, const QByteArray& bytes) {
+    const std::int64_t oldLength = length();
+    const std::int64_t room = WriteFaultLimit(path_).value_or(bytes.size());
+    bool written = file_->seek(offset) &&
+                   file_->write(bytes.left(room)) == std::min<qsizetype>(room, bytes.size()) &&
+                   file_->flush() && room >= bytes.size();
+    QString why = room < bytes.size() ? QStringLiteral("No space left on device") : file_->errorString();
+    if (written && !AppendBatch::defer(path_, oldLength, offset + bytes.size())) {
+        if (const auto failed = SyncOpenFile(file_->handle(), path_)) {
+            written = false;
+            why = *failed;
+        }
+    }
+    if (written) {
+        KeepPayDataPrivate(file_->handle(), path_);
+        return;
+    }
+    // A failed append must not leave a partial record that later counts as one.
+    file_->resize(oldLength);
+    throw FileError(path_,
+                    problemText(QStringLiteral("Record %1 could not be written").arg(recordNumber), why));
+}
+
+QByteArray RandomFile::readAll() {
+    QByteArray bytes;
+    readAll(bytes);
+    return bytes;
+}
+
+void RandomFile::readAll(QByteArray& bytes) {
+    bytes.resize(0);
+    if (!file_->seek(0))
+        throw FileError(path_, problemText(QStringLiteral("It could not be read"), file_->errorString()));
+    bytes.resize(file_->size());
+    const qint64 read = file_->read(bytes.data(), bytes.size());
+    if (read < 0 || file_->error() != QFileDevice::NoError)
+        throw FileError(path_, problemText(QStringLiteral("It could not be read"), file_->errorString()));
+    bytes.resize(read);
+}
+
+RandomFile OpenRandomFile(QStringView name, int recordLength) {
+    return RandomFile(name, recordLength);
+}
+
+RandomFile OpenRandomFile2(QStringView name, int recordLength) {
+    return RandomFile(name, recordLength);
+}
+
+RecordFileImage::RecordFileImage(QStringView name, int recordLength)
+    : path_(DataPath(name)), recordLength_(recordLength) {
+    if (recordLength_ <= 0) throw FileError(path_, QStringLiteral("The record length is not valid."));
+    if (FileExistsOrThrow(name)) bytes_ = readWholeFile(path_);
+    readLength_ = bytes_.size();
+}
+
+std::int32_t RecordFileImage::count() const {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(roundedCount(bytes_.size(), recordLength_),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+std::optional<QByteArray> RecordFileImage::read(std::int32_t recordNumber) const {
+    checkNumber(path_, recordNumber);
+    const std::int64_t offset = std::int64_t{recordNumber - 1} * recordLength_;
+    if (offset >= bytes_.size()) return std::nullopt;
+    return padded(bytes_.mid(offset, recordLength_), recordLength_);
+}
+
+void RecordFileImage::write(std::int32_t recordNumber, const QByteArray& record) {
+    checkNumber(path_, recordNumber);
+    checkRecord(path_, record, recordLength_);
+    const std::int64_t offset = std::int64_t{recordNumber - 1} * recordLength_;
+    const QByteArray bytes = padded(record, recordLength_);
+    // A record written as it stands changes nothing: an unchanged file is not written.
+    if (offset + recordLength_ <= bytes_.size() &&
+        QByteArrayView(bytes_).sliced(offset, recordLength_) == bytes)
+        return;
+    placeRecord(bytes_, offset, bytes);
+    changed_ = true;
+}
+
+void RecordFileImage::save() {
+    if (!changed_) return;
+    // Records other programs appended since the file was read follow this program's own.
+    RewriteLock lock(path_);
+    const QByteArray appended = lock.bytesFrom(readLength_);
+    ReplaceFile(path_, bytes_ + appended);
+    bytes_ += appended;
+    readLength_ = bytes_.size();
+    changed_ = false;
+}

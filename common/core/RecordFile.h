@@ -1,0 +1,99 @@
+#pragma once
+
+// The record files: fixed-length records read and written one at a time (RandomFile) or
+// the file read whole, changed in memory and written back whole (RecordFileImage).
+
+#include "ProgramFolder.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+// File length / record length, rounded to the nearest whole number (ties to even);
+// 0 when FileExistsOrThrow finds nothing. Counts are 16-bit: a larger file throws FileError.
+std::int16_t RecordCount(QStringView name, std::int16_t recordLength);
+
+// ---- Random (record) files ----------------------------------------------------------------
+// A file of fixed-length records numbered from 1 (created when missing; opened
+// read-only when it cannot be opened for writing, so that writes then fail loudly).
+// A read of a record beyond the end gives nullopt; a record that the end of the file
+// cuts short reads with zeros for its missing bytes. A write that fails throws
+// FileError. A record written in place lands whole or leaves the old record (the file
+// is written anew); an append reaches the disk before write() returns (or before the
+// commit of an AppendBatch), and a failed append leaves no partial record behind.
+class RandomFile {
+public:
+    RandomFile(QStringView name, int recordLength);
+    RandomFile(RandomFile&&) = default;
+    int recordLength() const { return recordLength_; }
+    std::int64_t length() const;
+    // The records in the file, counted as RecordCount counts them.
+    std::int32_t count() const;
+    std::optional<QByteArray> read(std::int32_t recordNumber);
+    void write(std::int32_t recordNumber, const QByteArray& record);
+    // Appends the record after the records the file holds at this moment (counted as
+    // RecordCount counts them), while no other program of the suite appends to it, so
+    // that records another program appended since this one last counted stay as they
+    // are. Returns the record's number. More than a 16-bit count throws FileError.
+    std::int32_t append(const QByteArray& record);
+    // The whole file in one read (sweeps decode the records from it in memory).
+    QByteArray readAll();
+    // The same into a buffer the caller keeps: reading many files in a row into one
+    // buffer spares the system handing over (and taking back) fresh memory for each.
+    void readAll(QByteArray& bytes);
+
+    template <class R> std::optional<R> get(std::int32_t n) {
+        auto bytes = read(n);
+        if (!bytes) return std::nullopt;
+        return R::decode(*bytes);
+    }
+    template <class R> void put(std::int32_t n, const R& record) { write(n, record.encode()); }
+    template <class R> std::int32_t add(const R& record) { return append(record.encode()); }
+
+private:
+    void replaceRecord(std::int64_t offset, const QByteArray& bytes);
+    void appendAt(std::int32_t recordNumber, std::int64_t offset, const QByteArray& bytes);
+
+    QString path_;
+    int recordLength_;
+    std::unique_ptr<QFile> file_;
+};
+RandomFile OpenRandomFile(QStringView name, int recordLength);
+
+// A record file read whole, changed in memory and written back whole by save(), so that
+// every record changed lands together or none does. A missing file reads as empty; one
+// that cannot be put back from Backup, or read whole, throws FileError (FileExistsOrThrow).
+// Records are numbered, read and written as in RandomFile.
+class RecordFileImage {
+public:
+    RecordFileImage(QStringView name, int recordLength);
+    std::int32_t count() const;
+    std::optional<QByteArray> read(std::int32_t recordNumber) const;
+    // The file as read and changed since (sweeps take their records from it in memory).
+    const QByteArray& bytes() const { return bytes_; }
+    void write(std::int32_t recordNumber, const QByteArray& record);
+    // Writes the file when a record was written since it was read. Throws FileError; the
+    // file then stays as it was.
+    void save();
+
+    template <class R> std::optional<R> get(std::int32_t n) const {
+        auto bytes = read(n);
+        if (!bytes) return std::nullopt;
+        return R::decode(*bytes);
+    }
+    template <class R> void put(std::int32_t n, const R& record) { write(n, record.encode()); }
+
+private:
+    QString path_;
+    int recordLength_;
+    QByteArray bytes_;
+    std::int64_t readLength_ = 0; // the file's length when read
+    bool changed_ = false;
+};
+// A second random file open at the same time.
+RandomFile OpenRandomFile2(QStringView name, int recordLength);
