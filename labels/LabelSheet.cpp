@@ -77,7 +77,8 @@ QStringList PrintedLines(const LabelLines& lines, AddressStyle style) {
 }
 
 bool IsBlankLabel(const LabelLines& lines) {
-    return std::all_of(lines.begin(), lines.end(), [](const QString& line) { return line.trimmed().isEmpty(); });
+    return std::all_of(lines.begin(), lines.end(),
+                       [](const QString& line) { return line.trimmed().isEmpty(); });
 }
 
 int LabelsNeeded(const LabelRunRequest& r) {

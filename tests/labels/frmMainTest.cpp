@@ -379,9 +379,9 @@ TEST_F(TessalyTest, ReturnLabelsWithoutTheBusinessRecordAreToldAndLeftOut) {
     s.ckReturn->setChecked(true);
     dialogs->answerPrintDialog(true);
     s.cmdContinue_Click();
-    EXPECT_EQ(dialogs->messages(),
-              std::vector<QString>{QStringLiteral("Return labels need your business name and address, and the business "
-                                                  "record could not be read. No return labels will be printed.")});
+    EXPECT_EQ(dialogs->messages(), std::vector<QString>{QStringLiteral(
+                                       "Return labels need your business name and address, and the business "
+                                       "record could not be read. No return labels will be printed.")});
     EXPECT_EQ(dialogs->shown.front().title, QStringLiteral("Return Labels"));
     // One job: the two customers' labels, side by side, and no blank sender.
     ASSERT_EQ(printer->jobs.size(), 1u);
