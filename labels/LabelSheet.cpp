@@ -25,6 +25,7 @@ class SheetCursor {
 public:
     explicit SheetCursor(int start) : position_(start) { jobs_.emplace_back(); }
     void place(const LabelLines& lines, const QString& notice = {}) {
+        if (IsBlankLabel(lines)) return;
         jobs_.back().push_back({position_, lines, notice});
         if (++position_ == LabelsPerSheet) {
             position_ = 0;
@@ -75,12 +76,17 @@ QStringList PrintedLines(const LabelLines& lines, AddressStyle style) {
     return printed;
 }
 
+bool IsBlankLabel(const LabelLines& lines) {
+    return std::all_of(lines.begin(), lines.end(),
+                       [](const QString& line) { return line.trimmed().isEmpty(); });
+}
+
 int LabelsNeeded(const LabelRunRequest& r) {
-    const int perCustomer = 1 + (r.mailingSet ? 1 : 0) + (r.returnLabel ? 1 : 0);
-    // Employee labels take positions like any other, so they count as well.
-    return r.vendorCopies * int(r.vendors.size()) + r.generalCopies +
-           r.customerCopies * int(r.customers.size()) * perCustomer +
-           r.employeeCopies * int(r.employees.size());
+    // Counted from the plan that prints, so the warning and the sheets cannot disagree.
+    int needed = 0;
+    for (const auto& job : PlanLabelRun(r))
+        needed += int(job.size());
+    return needed;
 }
 
 LabelJobs PlanLabelRun(const LabelRunRequest& r) {

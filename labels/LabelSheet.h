@@ -59,10 +59,14 @@ struct LabelRunRequest {
     bool secondAddress = false;
 };
 
-// The labels a request needs; more than the positions left on the sheet warn the user.
+// A label with all six lines empty: a run leaves it out, so it neither prints nor takes a
+// position (an untouched General label, business labels without a business record).
+bool IsBlankLabel(const LabelLines& lines);
+// The labels a request prints, counted from its plan; more than the positions left on the
+// sheet warn the user.
 int LabelsNeeded(const LabelRunRequest& request);
 // The run in order: customers (each followed by its mailing set's business labels),
-// employees, vendors, then the General label.
+// employees, vendors, then the General label; blank labels left out.
 LabelJobs PlanLabelRun(const LabelRunRequest& request);
 // Thirty business labels, row by row, whatever the start position.
 LabelJobs PlanBusinessSheet(const LabelLines& business);

@@ -447,9 +447,20 @@ PrintOutcome frmMain::PrintLabelRun() {
 }
 
 void frmMain::cmdContinue_Click() {
+    const LabelRunRequest request = RunRequest();
+    const bool sendersWanted = ckReturn->isChecked() || (request.mailingSet && !request.customers.empty() &&
+                                                         request.customerCopies > 0);
+    // Without the business record the return labels would go out blank: none of them
+    // prints (the run leaves them out) and the rest of the run goes on.
+    const bool noSender = sendersWanted && IsBlankLabel(business_);
+    if (noSender)
+        MsgBox(
+            QStringLiteral("Return labels need your business name and address, and the business record could "
+                           "not be read. No return labels will be printed."),
+            MsgButtons::OK, QStringLiteral("Return Labels"));
     // A cancelled or failed business sheet ends the print: nothing more is printed.
-    if (ckReturn->isChecked() && PrintBusinessLabelSheet() != PrintOutcome::Printed) return;
-    if (LabelsNeeded(RunRequest()) > LabelsPerSheet - startPosition_)
+    if (!noSender && ckReturn->isChecked() && PrintBusinessLabelSheet() != PrintOutcome::Printed) return;
+    if (LabelsNeeded(request) > LabelsPerSheet - startPosition_)
         MsgBox(QStringLiteral("Additional Blank Label Forms are needed"), MsgButtons::OK,
                QStringLiteral("Add More Labels"));
     // Selections stay when nothing printed, so the user can try again.

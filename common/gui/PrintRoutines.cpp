@@ -5,6 +5,8 @@
 #include "Globals.h"
 #include "Printer.h"
 
+#include <algorithm>
+
 namespace {
 
 // The twips of a position in inches, worked out in single precision as stored positions are.
@@ -65,6 +67,13 @@ void SetPagePosition(float x, float y) {
     const QPointF origin = ThePrinter().printableOrigin();
     if (x > 0) ThePrinter().setCurrentX(Twips(x) - origin.x());
     if (y > 0) ThePrinter().setCurrentY(Twips(y) - origin.y());
+}
+
+double PrintReach() {
+    const Printer& printer = ThePrinter();
+    // Paper is centred in the printer: its right margin is its left one.
+    const double rightMargin = printer.printableOrigin().x();
+    return printer.scaleWidth() - std::max(0.0, 0.25 * TwipsPerInch - rightMargin);
 }
 
 void SetPrintFont(std::int16_t size, bool bold, bool underline) {

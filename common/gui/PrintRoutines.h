@@ -22,6 +22,10 @@ void SetPrintPosition(float x, float y);
 // The same in inches from the top-left corner of the paper rather than of the printable
 // area, for stock printed at fixed places on the sheet whatever the printer's margins.
 void SetPagePosition(float x, float y);
+// The right end of what a page may hold, in twips from the printable area's left edge:
+// a quarter inch inside the paper's right edge, so that a printer with quarter-inch margins
+// cuts nothing off (the printable area's own edge when the printer's margins are wider).
+double PrintReach();
 // size > 0 sets the size; bold and underline always follow the flags.
 void SetPrintFont(std::int16_t size, bool bold, bool underline);
 // The business name, address (and second line when there is one), city line and

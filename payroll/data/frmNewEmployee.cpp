@@ -61,8 +61,17 @@ void PrintFieldLines(std::initializer_list<const char*> labels) {
 
 void PrintBlankLine(float x, int count) {
     SetPrintPosition(x, 0);
-    ThePrinter().print(QString(count, u'_'));
-    ThePrinter().print();
+    Printer& printer = ThePrinter();
+    const QString line(count, u'_');
+    // A line that would run off the page prints smaller, half a point at a time, until it
+    // fits; the line spacing stays that of the form's font.
+    const double size = printer.fontSize();
+    while (printer.currentX() + printer.textWidth(line) > PrintReach() && printer.fontSize() > 1)
+        printer.setFontSize(printer.fontSize() - 0.5);
+    printer.printSameLine(line);
+    printer.setFontSize(size);
+    printer.print();
+    printer.print();
 }
 
 frmNewEmployee::frmNewEmployee() : Screen(QStringLiteral("frmNewEmployee"), QStringLiteral("Payroll")) {

@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 namespace {
 
 const QColor Blue(0, 0, 255);
@@ -18,12 +20,16 @@ constexpr double MemoTop = 1800;    // 1.25 in
 constexpr double MemoBottom = 2520; // 1.75 in
 constexpr std::int16_t MemoLeft = 1440;
 constexpr std::int16_t MemoWidth = 7200;
-// The rule under each heading block: 0.5 in to 10.25 in.
+// The rule under each heading block: from 0.5 in as far right as the page holds (10.25 in
+// on paper wide enough).
 constexpr double RuleFrom = 720;
 constexpr double RuleTo = 14760;
 
-// The columns of a stub's two amount rows.
-constexpr std::array<float, 6> TaxColumns{3.6f, 4.4f, 5.2f, 6.0f, 6.8f, 7.6f};
+// The column of the header's period and copy lines, and the columns of a stub's two
+// amount rows: far enough left that their widest texts ("Pay Period Ending: 12/31/2026",
+// "Local(YTD)", "$123,456.78") end a quarter inch inside the page.
+constexpr float HeaderRight = 5.9f;
+constexpr std::array<float, 6> TaxColumns{3.6f, 4.4f, 5.2f, 6.0f, 6.8f, 7.45f};
 constexpr std::array<float, 4> DeductionColumns{3.6f, 4.4f, 5.2f, 6.0f};
 
 // A text at x on the current line, the line going on after it.
@@ -47,7 +53,7 @@ void PrintAt(float x, const QString& text) {
 void PrintRule() {
     Printer& printer = ThePrinter();
     const double y = printer.currentY();
-    printer.line(RuleFrom, y, RuleTo, y, Black);
+    printer.line(RuleFrom, y, std::min(RuleTo, PrintReach()), y, Black);
     EndLine();
 }
 
@@ -68,9 +74,9 @@ void PrintStubHeader(float top, const PayPage& page) {
     SetPrintFont(10, true, false);
     SetPrintPosition(2.75f, top);
     ThePrinter().printSameLine(TrimmedField(e.Name));
-    PrintAt(6.0f, QStringLiteral("Pay Period Ending: ") + ShortDateText(page.periodEnding));
+    PrintAt(HeaderRight, QStringLiteral("Pay Period Ending: ") + ShortDateText(page.periodEnding));
     Item(2.75f, TrimmedField(e.Address));
-    PrintAt(6.0f, top == 0.5f ? QStringLiteral("(Employee Copy)") : QStringLiteral("(File Copy)"));
+    PrintAt(HeaderRight, top == 0.5f ? QStringLiteral("(Employee Copy)") : QStringLiteral("(File Copy)"));
     if (!TrimmedField(e.Address2).isEmpty()) PrintAt(2.75f, TrimmedField(e.Address2));
     if (!TrimmedField(e.City).isEmpty()) PrintAt(2.75f, CityLine(e));
     SetPrintFont(10, false, false);

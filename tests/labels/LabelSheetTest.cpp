@@ -85,20 +85,49 @@ TEST(LabelSheet, RunsFillTheSheetInOrderAndStartANewJobPerSheet) {
     everySource.general = {QStringLiteral("Ge")};
     everySource.generalCopies = 1;
 
+    // A full sheet of customers and the General copies left at 1 with its lines empty.
+    LabelRunRequest fullSheet = Request();
+    fullSheet.generalCopies = 1;
+    QStringList thirty;
+    for (int i = 0; i < LabelsPerSheet; ++i) {
+        fullSheet.customers.push_back(Customer(QString::number(i)));
+        thirty << QStringLiteral("1:%1:%1").arg(i);
+    }
+
+    // Without a business record the sender's labels of a mailing set are left out.
+    LabelRunRequest noSender = Request();
+    noSender.customers = {Customer(QStringLiteral("Ada")), Customer(QStringLiteral("Bo"))};
+    noSender.mailingSet = noSender.returnLabel = true;
+    noSender.business = {};
+
+    // A return label comes only with a mailing set.
+    LabelRunRequest returnOnly = Request();
+    returnOnly.customers = {Customer(QStringLiteral("Ada"))};
+    returnOnly.returnLabel = true;
+
     struct Row {
         const char* what;
         LabelRunRequest request;
         QStringList placed;
         int needed;
     } rows[] = {
+        {"a full sheet and an empty General label", fullSheet, thirty, 30},
+        {"mailing sets without a business record",
+         noSender,
+         {QStringLiteral("1:0:Ada"), QStringLiteral("1:1:Bo")},
+         2},
+        {"a return label without a mailing set", returnOnly, {QStringLiteral("1:0:Ada")}, 1},
         {"start position 4", start4, {QStringLiteral("1:4:Ada")}, 1},
         {"start position 29", start29, {QStringLiteral("1:29:Ada"), QStringLiteral("2:0:Bo")}, 2},
         {"mailing sets with return labels", mailing, sets, 18},
-        {"mailing set across sheets", oneBusiness, {QStringLiteral("1:28:Ada"), QStringLiteral("1:29:Harlan Feed & Seed")}, 2},
+        {"mailing set across sheets",
+         oneBusiness,
+         {QStringLiteral("1:28:Ada"), QStringLiteral("1:29:Harlan Feed & Seed")},
+         2},
         {"customers, employees, vendors, General",
          everySource,
-         {QStringLiteral("1:0:Cy"), QStringLiteral("1:1:Em"), QStringLiteral("1:2:Ve"), QStringLiteral("1:3:Ve"),
-          QStringLiteral("1:4:Ge")},
+         {QStringLiteral("1:0:Cy"), QStringLiteral("1:1:Em"), QStringLiteral("1:2:Ve"),
+          QStringLiteral("1:3:Ve"), QStringLiteral("1:4:Ge")},
          5},
         {"nothing selected", Request(), {}, 0},
     };

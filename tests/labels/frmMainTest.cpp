@@ -368,6 +368,27 @@ TEST_F(TessalyTest, PrintingWarnsOfTooFewLabelsAndClearsTheSelections) {
     EXPECT_EQ(selected(s.lstAccounts).size(), 1);
 }
 
+TEST_F(TessalyTest, ReturnLabelsWithoutTheBusinessRecordAreToldAndLeftOut) {
+    writeAllFiles();
+    QFile::remove(dir.path() + QStringLiteral("/MyBusinessData.txt"));
+    StartTessaly();
+    labels::frmMain& s = screen();
+    select(s.lstAccounts, {0, 1});
+    s.ckMailingSet->setChecked(true);
+    s.ckReturnLabel->setChecked(true);
+    s.ckReturn->setChecked(true);
+    dialogs->answerPrintDialog(true);
+    s.cmdContinue_Click();
+    EXPECT_EQ(dialogs->messages(), std::vector<QString>{QStringLiteral(
+                                       "Return labels need your business name and address, and the business "
+                                       "record could not be read. No return labels will be printed.")});
+    EXPECT_EQ(dialogs->shown.front().title, QStringLiteral("Return Labels"));
+    // One job: the two customers' labels, side by side, and no blank sender.
+    ASSERT_EQ(printer->jobs.size(), 1u);
+    EXPECT_EQ(printer->textsEqual(QString()).size(), 0u);
+    EXPECT_EQ(printer->textsOnPage(1, 1).size(), 6u);
+}
+
 TEST_F(TessalyTest, ExitEndsTheProgramWithoutABackup) {
     writeAllFiles();
     StartTessaly();

@@ -72,14 +72,14 @@ TEST_F(ChecksLayoutTest, StubHeaderNamesTheEmployeeThePeriodAndTheCopy) {
     EXPECT_EQ(name.font.size, 10);
     EXPECT_TRUE(name.font.bold);
     const RecordedText& period = At(QStringLiteral("Pay Period Ending: 6/12/2026"));
-    EXPECT_EQ(period.x, Twips(6.0f));
+    EXPECT_EQ(period.x, Twips(5.9f));
     EXPECT_EQ(period.y, name.y);
     const double line = LineHeight(10, true);
     const RecordedText& address = At(QStringLiteral("12 Elm Street"));
     EXPECT_EQ(address.x, Twips(2.75f));
     EXPECT_DOUBLE_EQ(address.y, name.y + line);
     EXPECT_EQ(At(QStringLiteral("(Employee Copy)")).y, address.y);
-    EXPECT_EQ(At(QStringLiteral("(Employee Copy)")).x, Twips(6.0f));
+    EXPECT_EQ(At(QStringLiteral("(Employee Copy)")).x, Twips(5.9f));
     EXPECT_DOUBLE_EQ(At(QStringLiteral("Apt 4")).y, name.y + 2 * line);
     EXPECT_DOUBLE_EQ(At(QStringLiteral("Springfield, IL 62701")).y, name.y + 3 * line);
 
@@ -104,7 +104,7 @@ TEST_F(ChecksLayoutTest, HeadingsStandAnInchAndAHalfBelowTheStubTopInSixPointBol
     EXPECT_TRUE(first.font.bold);
     const char* row1[] = {"Hours", "Net Pay",  "Gross Pay", "FIT",      "Add'l FIT",
                           "FICA",  "Medicare", "State Tax", "Local Tax"};
-    const float x1[] = {1.0f, 1.8f, 2.6f, 3.6f, 4.4f, 5.2f, 6.0f, 6.8f, 7.6f};
+    const float x1[] = {1.0f, 1.8f, 2.6f, 3.6f, 4.4f, 5.2f, 6.0f, 6.8f, 7.45f};
     for (int i = 0; i < 9; ++i) {
         const RecordedText& t = At(QString::fromUtf8(row1[i]));
         EXPECT_EQ(t.x, Twips(x1[i])) << row1[i];
@@ -115,7 +115,7 @@ TEST_F(ChecksLayoutTest, HeadingsStandAnInchAndAHalfBelowTheStubTopInSixPointBol
     const double line = LineHeight(6, true);
     const char* row2[] = {"SSN",       "Gross(YTD)", "FIT(YTD)",   "Add'l (YTD)",
                           "FICA(YTD)", "Med(YTD)",   "State(YTD)", "Local(YTD)"};
-    const float x2[] = {1.8f, 2.6f, 3.6f, 4.4f, 5.2f, 6.0f, 6.8f, 7.6f};
+    const float x2[] = {1.8f, 2.6f, 3.6f, 4.4f, 5.2f, 6.0f, 6.8f, 7.45f};
     for (int i = 0; i < 8; ++i) {
         const RecordedText& t = At(QString::fromUtf8(row2[i]));
         EXPECT_EQ(t.x, Twips(x2[i])) << row2[i];
@@ -124,7 +124,7 @@ TEST_F(ChecksLayoutTest, HeadingsStandAnInchAndAHalfBelowTheStubTopInSixPointBol
     ASSERT_EQ(printer->lines.size(), 2u);
     const RecordedLine& rule = printer->lines[0];
     EXPECT_EQ(rule.from, QPointF(720, first.y + 2 * line));
-    EXPECT_EQ(rule.to, QPointF(14760, first.y + 2 * line));
+    EXPECT_EQ(rule.to, QPointF(8.0 * TwipsPerInch, first.y + 2 * line));
     EXPECT_EQ(rule.colour, QColor(Qt::black));
 }
 
@@ -139,13 +139,13 @@ TEST_F(ChecksLayoutTest, AmountsShowThisPayAndTheTotalsBeforeIt) {
     EXPECT_EQ(At(QStringLiteral("42.5")).x, Twips(1.0f));
     EXPECT_EQ(At(QStringLiteral("$562.80")).x, Twips(1.8f));
     EXPECT_EQ(At(QStringLiteral("$800.13")).x, Twips(2.6f));
-    EXPECT_EQ(At(QStringLiteral("$3.00")).x, Twips(7.6f));
+    EXPECT_EQ(At(QStringLiteral("$3.00")).x, Twips(7.45f));
     EXPECT_EQ(At(QStringLiteral("$3.00")).y, number.y);
     const RecordedText& ssn = At(QStringLiteral("XXX-XX-6789"));
     EXPECT_EQ(ssn.x, Twips(1.8f));
     EXPECT_DOUBLE_EQ(ssn.y, number.y + line);
     EXPECT_EQ(At(QStringLiteral("$12,345.00")).x, Twips(2.6f));
-    EXPECT_EQ(At(QStringLiteral("$7.77")).x, Twips(7.6f));
+    EXPECT_EQ(At(QStringLiteral("$7.77")).x, Twips(7.45f));
     EXPECT_EQ(printer->find(QStringLiteral("123-45-6789")), nullptr);
 }
 
