@@ -94,12 +94,12 @@ void SetYTDsOfYear(EmployeeRecord& employee, QDate date) {
     TotalsFromPayRecords(employee, date.year());
 }
 
-Money YearGrossBefore(const QString& employeeNo, double date) {
+Money YearGrossUpTo(const QString& employeeNo, double date) {
     const QString payRecords = PayRecordsFile(employeeNo);
     const int count = RecordCount(payRecords, PayRecord::Length);
     if (count == 0) return Money();
     static_assert(YearToDateFields[0].first == &PayRecord::Gross);
-    return yearTotals(payRecords, count, YearOfOle(date), {}, std::floor(date))[0];
+    return yearTotals(payRecords, count, YearOfOle(date), {}, std::floor(date) + 1)[0];
 }
 
 void ClearYTDs() {

@@ -23,9 +23,9 @@ void MakeYTDsWithout(QDate date, QDate leftOut);
 // Sets the employee's eleven totals to those MakeYTDs rebuilds for the year of the date,
 // without writing Employees.txt. Throws FileError.
 void SetYTDsOfYear(EmployeeRecord& employee, QDate date);
-// The gross of the employee's pay records dated in the calendar year of the date on an
-// earlier day: the year's wages that a pay of that date follows. Throws FileError.
-Money YearGrossBefore(const QString& employeeNo, double date);
+// The gross of the employee's pay records dated in the calendar year of the date, on its
+// day or earlier: the year's wages that a pay of that date follows. Throws FileError.
+Money YearGrossUpTo(const QString& employeeNo, double date);
 // Sets the eleven year-to-date totals of every employee record to zero.
 void ClearYTDs();
 
