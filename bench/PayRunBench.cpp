@@ -109,10 +109,12 @@ void BM_CalculatePayRun(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculatePayRun)->Unit(benchmark::kMillisecond);
 
-// "Calculate Taxes" on the screen: the store's texts are read, then the run is calculated.
+// "Calculate Taxes" on the screen: the store's texts are read, then the run is calculated
+// against the wage bases of the check date's year, which come from every paid employee's
+// pay history: 255 employees with ten years of weekly pay. Target: under 20 ms.
 void BM_CalculateTaxesOnScreen(benchmark::State& state) {
     bench::EnsureApplication();
-    UseBenchFolder();
+    bench::UseTenYearFolder();
     const TaxSettings settings = Settings();
     frmTables& tables = Form<frmTables>();
     for (std::size_t i = 0; i < settings.Tables.size(); ++i)

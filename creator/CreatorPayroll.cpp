@@ -482,7 +482,6 @@ void frmPayroll::SaveRun() {
             }
             SavePayRecords(payRecords_, payRecordWritten_);
             PayRecordsWritten = true;
-            NoteSavedPayRecords(payRecords_);
         }
         if (!SummaryWritten) {
             SaveSummaryRecord(checkDate, PaymentSummaryTexts());

@@ -175,7 +175,6 @@ void HistorySheet::Save(double date) {
         [&](const QStringList& undone) {
             if (undone.contains(DataPath(SummaryRecordsFile))) summaryWritten_ = false;
         });
-    NoteSavedPayRecords(records);
 }
 
 } // namespace creator

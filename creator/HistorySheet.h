@@ -52,9 +52,8 @@ public:
     std::vector<PayRecord> PayRecords(double date) const;
     // The summary record from the Totals rows, each read at cents.
     SummaryRecord Summary(double date) const;
-    // Appends the pay records, then the summary record, synced together, and notes the
-    // pay records as saved in this session. After a FileError a retry writes only what is
-    // not on the disk yet.
+    // Appends the pay records, then the summary record, synced together. After a
+    // FileError a retry writes only what is not on the disk yet.
     void Save(double date);
 
     std::vector<MainRow> main;

@@ -52,18 +52,23 @@ Totals yearTotals(const QString& payRecords, int count, int year, QDate leftOut 
     return totals;
 }
 
+// Sets the employee's totals from its pay records of the year; false when it has none.
+bool TotalsFromPayRecords(EmployeeRecord& employee, int year, QDate leftOut = {}) {
+    const QString payRecords = PayRecordsFile(TrimmedField(employee.EmployeeNo));
+    const int count = RecordCount(payRecords, PayRecord::Length);
+    // Never paid: the totals typed on the employee screen stay.
+    if (count == 0) return false;
+    const Totals totals = yearTotals(payRecords, count, year, leftOut);
+    for (size_t i = 0; i < totals.size(); ++i)
+        employee.*(YearToDateFields[i].second) = totals[i];
+    return true;
+}
+
 // Rebuilds the totals of the first EmployeeCount records of the employee file in memory.
 void RebuildYTDs(RecordFileImage& employees, int year, QDate leftOut = {}) {
     for (std::int32_t r = 1; r <= EmployeeCount; ++r) {
         CurrentEmployee = employees.get<EmployeeRecord>(r).value_or(EmployeeRecord{});
-        const QString payRecords = PayRecordsFile(TrimmedField(CurrentEmployee.EmployeeNo));
-        const int count = RecordCount(payRecords, PayRecord::Length);
-        // Never paid: the totals typed on the employee screen stay.
-        if (count == 0) continue;
-        const Totals totals = yearTotals(payRecords, count, year, leftOut);
-        for (size_t i = 0; i < totals.size(); ++i)
-            CurrentEmployee.*(YearToDateFields[i].second) = totals[i];
-        employees.put(r, CurrentEmployee);
+        if (TotalsFromPayRecords(CurrentEmployee, year, leftOut)) employees.put(r, CurrentEmployee);
     }
 }
 
@@ -85,12 +90,16 @@ void MakeYTDs(double oleDate) {
     MakeYTDs(DateOfOle(oleDate));
 }
 
-Money YearGrossBefore(const QString& employeeNo, double date) {
+void SetYTDsOfYear(EmployeeRecord& employee, QDate date) {
+    TotalsFromPayRecords(employee, date.year());
+}
+
+Money YearGrossUpTo(const QString& employeeNo, double date) {
     const QString payRecords = PayRecordsFile(employeeNo);
     const int count = RecordCount(payRecords, PayRecord::Length);
     if (count == 0) return Money();
     static_assert(YearToDateFields[0].first == &PayRecord::Gross);
-    return yearTotals(payRecords, count, YearOfOle(date), {}, std::floor(date))[0];
+    return yearTotals(payRecords, count, YearOfOle(date), {}, std::floor(date) + 1)[0];
 }
 
 void ClearYTDs() {

@@ -20,9 +20,12 @@ void MakeYTDs(double oleDate);
 // MakeYTDs as the pay histories will read once the pay records of the day left out are
 // gone: an employee all of whose pay records are of that day gets zeros.
 void MakeYTDsWithout(QDate date, QDate leftOut);
-// The gross of the employee's pay records dated in the calendar year of the date on an
-// earlier day: the year's wages that a pay of that date follows. Throws FileError.
-Money YearGrossBefore(const QString& employeeNo, double date);
+// Sets the employee's eleven totals to those MakeYTDs rebuilds for the year of the date,
+// without writing Employees.txt. Throws FileError.
+void SetYTDsOfYear(EmployeeRecord& employee, QDate date);
+// The gross of the employee's pay records dated in the calendar year of the date, on its
+// day or earlier: the year's wages that a pay of that date follows. Throws FileError.
+Money YearGrossUpTo(const QString& employeeNo, double date);
 // Sets the eleven year-to-date totals of every employee record to zero.
 void ClearYTDs();
 

@@ -197,6 +197,10 @@ void frmPayroll::PrintCheckPages(bool paySlips) {
         if (!Row(row).Marked) continue;
         const int record = Row(row).Number.trimmed().toInt() - 1000;
         if (record < 1 || !LoadEmployee(record)) CurrentEmployee = EmployeeRecord{};
+        const auto year = CalculatedYearToDates.find(Row(row).Number.trimmed());
+        if (year != CalculatedYearToDates.end())
+            for (const auto& field : YearToDateFields)
+                CurrentEmployee.*(field.second) = year->second.*(field.second);
         PayPage page = PayPageOfRow(Row(row), row, CurrentEmployee);
         page.periodEnding = DTPicker1->date();
         page.checkDate = DTPicker2->date();

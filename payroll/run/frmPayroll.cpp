@@ -259,6 +259,7 @@ bool frmPayroll::LoadEmployees() {
     LastEntryRow = 1;
     cmdPayroll[PayrollButton::CalculateTaxes]->setEnabled(!tooMany);
     CalculationCurrent = false;
+    CalculatedYearToDates.clear();
     return !tooMany;
 }
 
@@ -354,7 +355,18 @@ void frmPayroll::CalculateTaxes() {
     // The allowances as the tax-table screen shows them now, edited or not.
     LoadAllowances();
     const TaxSettings settings = CurrentTaxSettings();
-    PayEngine engine(*this, settings, ScreenQuestions());
+    // Every wage base is that of the year the checks are dated in, whatever year the totals
+    // on file were last rebuilt for. They are figured here and written only by the posting:
+    // a run left unfinished leaves the employee file as it was.
+    const QDate checkDate = DTPicker2->date();
+    CalculatedYearToDates.clear();
+    PayRules rules;
+    rules.YearToDateGross = [this, checkDate](const EmployeeRecord& e) {
+        EmployeeRecord& year = CalculatedYearToDates[TrimmedField(e.EmployeeNo)] = e;
+        SetYTDsOfYear(year, checkDate);
+        return year.YTDGross;
+    };
+    PayEngine engine(*this, settings, ScreenQuestions(), rules);
     if (const QString problem = engine.SettingsProblem(); !problem.isEmpty()) {
         MsgBox(problem + QStringLiteral("\r\nCorrect it, then Calculate the Taxes again"), MsgButtons::OK,
                QStringLiteral("Tax Tables"));
@@ -362,10 +374,6 @@ void frmPayroll::CalculateTaxes() {
         return;
     }
     try {
-        // Every wage base is that of the year the checks are dated in, whatever year
-        // the totals were last rebuilt for.
-        const QDate checkDate = DTPicker2->date();
-        MakeYTDs(checkDate);
         CalculatedYear = checkDate.year();
         engine.CalculatePayroll();
         engine.TotalDeductions();

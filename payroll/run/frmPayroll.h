@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 class FlexGrid;
@@ -149,6 +150,9 @@ public:
     bool CalculationCurrent = false;
     // The calendar year whose year-to-date totals the last calculation taxed against.
     int CalculatedYear = 0;
+    // The employees' totals of that year as the last calculation figured them, by employee
+    // number; the pay slips state them, the file holding them only once the run is posted.
+    std::map<QString, EmployeeRecord> CalculatedYearToDates;
     // The most employees one run can list (the pay records count rows in one byte).
     static constexpr int MaximumRows = 255;
 

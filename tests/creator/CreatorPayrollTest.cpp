@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 using namespace payrolltest;
 
@@ -340,37 +341,47 @@ TEST_F(CreatorScreenTest, ARunThatPaysNoOneIsNotSaved) {
     EXPECT_FALSE(FileExists(PayRecordsFile(QStringLiteral("1001"))));
 }
 
-// $4,800.00 a month against the $7,000.00 FUTA base at 0.6 %: $28.80, $13.20, then nothing,
-// whichever screen enters the months and in whatever order; the main program's period grid
-// and unemployment detail then agree on the year.
-TEST_F(CreatorScreenTest, EachEntryCountsTheYearsWagesBeforeIt) {
+// One month of $4,800.00 for the one employee, entered and saved on the monthly summary
+// entry or on the payroll creation screen; the FUTA that the entry figured.
+Money MonthlySummaryEntry(QDate date) {
     using namespace creator;
-    testrecords::WriteEmployees(
-        {Worker(1, QStringLiteral("Sal Sal"), QStringLiteral("Salary"), QStringLiteral("$4,800.00"), 3)});
-    frmPayroll& f = open();
-    const auto monthly = [](QDate date) {
-        HistorySheet sheet;
-        sheet.Load();
-        sheet.main[1][HistoryCol::Gross] = QStringLiteral("$4,800.00");
-        sheet.Calculate(TheTaxTables().Variables, OleDateOf(date));
-        sheet.Save(OleDateOf(date));
-    };
-    const auto creation = [&f](QDate date) {
+    HistorySheet sheet;
+    sheet.Load();
+    sheet.main[1][HistoryCol::Gross] = QStringLiteral("$4,800.00");
+    sheet.Calculate(TheTaxTables().Variables, OleDateOf(date));
+    sheet.Save(OleDateOf(date));
+    return sheet.Futa;
+}
+
+std::function<Money(QDate)> PayrollCreation(creator::frmPayroll& f) {
+    return [&f](QDate date) {
+        using namespace creator;
         f.cmdPrintDeposit_Click(DepositButton::Start);
         f.DTPicker1->setDate(date);
         f.cmdPayroll_Click(PayrollButton::CalculateTaxes);
+        const Money futa = f.Totals.Futa;
         f.cmdPayroll_Click(PayrollButton::Continue);
         f.cmdPrintDeposit_Click(DepositButton::Save);
+        return futa;
     };
+}
+
+// $4,800.00 a month against the $7,000.00 FUTA base at 0.6 %: $28.80, $13.20, then nothing,
+// whichever screen enters the months; the main program's period grid and unemployment
+// detail then agree on the year.
+TEST_F(CreatorScreenTest, EachEntryCountsTheYearsWagesBeforeIt) {
+    testrecords::WriteEmployees(
+        {Worker(1, QStringLiteral("Sal Sal"), QStringLiteral("Salary"), QStringLiteral("$4,800.00"), 3)});
+    creator::frmPayroll& f = open();
     struct SessionCase {
         const char* name;
         int year;
-        std::function<void(QDate)> enter;
+        std::function<Money(QDate)> enter;
         std::array<int, 3> months;
     };
-    const SessionCase cases[] = {{"monthly summary entry", 2023, monthly, {1, 2, 3}},
-                                 {"payroll creation screen", 2024, creation, {1, 2, 3}},
-                                 {"payroll creation screen, March first", 2025, creation, {3, 1, 2}}};
+    // Months entered out of order: AnEntrysBasesAreTheSameAfterARestart.
+    const SessionCase cases[] = {{"monthly summary entry", 2023, MonthlySummaryEntry, {1, 2, 3}},
+                                 {"payroll creation screen", 2024, PayrollCreation(f), {1, 2, 3}}};
     const UnemploymentRates rates = UnemploymentRatesOf(QStringLiteral("0.60%"), QStringLiteral("2.70%"),
                                                         QStringLiteral("$7,000.00"), QStringLiteral("$7,000.00"));
     for (const SessionCase& c : cases) {
@@ -382,6 +393,59 @@ TEST_F(CreatorScreenTest, EachEntryCountsTheYearsWagesBeforeIt) {
         EXPECT_EQ(GatherSummaryReport(first, last).totals[4], Money::fromDollars(42));
         EXPECT_EQ(GatherUnemploymentDetail(1, first, last, rates).totals.FederalTax, Money::fromDollars(42));
     }
+}
+
+// An entry's bases count the year's wages dated before it, and those of its own day saved
+// before it, never those dated after it: the same entries give the same figures whether
+// or not the program was restarted between them. $4,800.00 a month, FUTA as above.
+TEST_F(CreatorScreenTest, AnEntrysBasesAreTheSameAfterARestart) {
+    testrecords::WriteEmployees(
+        {Worker(1, QStringLiteral("Sal Sal"), QStringLiteral("Salary"), QStringLiteral("$4,800.00"), 3)});
+    const QByteArray employees = readFile(QStringLiteral("Employees.txt"));
+    const auto enterMonthly = std::function<Money(QDate)>(MonthlySummaryEntry);
+    const auto enterCreation = PayrollCreation(open());
+    struct OrderCase {
+        const char* name;
+        const std::function<Money(QDate)>& enter;
+        std::vector<QDate> dates;
+        std::vector<const char*> futa; // of each entry in turn
+    };
+    const QDate jan(2025, 1, 28), feb(2025, 2, 28), mar(2025, 3, 28), dec(2025, 12, 28);
+    const OrderCase cases[] = {
+        {"December, then March", enterMonthly, {dec, mar}, {"$28.80", "$28.80"}},
+        {"March, then December", enterMonthly, {mar, dec}, {"$28.80", "$13.20"}},
+        {"the same month twice", enterMonthly, {mar, mar, mar}, {"$28.80", "$13.20", "$0.00"}},
+        {"payroll creation screen, December, then March", enterCreation, {dec, mar}, {"$28.80", "$28.80"}},
+        {"payroll creation screen, March first", enterCreation, {mar, jan, feb}, {"$28.80", "$28.80", "$13.20"}},
+    };
+    const QString payRecords = PayRecordsFile(QStringLiteral("1001"));
+    const auto payRecordsOnFile = [&] {
+        QFile file(DataPath(payRecords));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    // A folder of its own for each session; a restart is a new session on the files as the
+    // entries before it left them.
+    const auto newSession = [&](const QByteArray& onFile) {
+        folders.push_back(std::make_unique<QTemporaryDir>());
+        SetProgramFolder(folders.back()->path());
+        WriteWholeFile(EmployeeFile, employees);
+        MakeFolder(u"/Employees");
+        MakeFolder(u"/Employees/1001");
+        if (!onFile.isEmpty()) WriteWholeFile(payRecords, onFile);
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool restarted : {false, true}) {
+            SCOPED_TRACE(restarted ? "restarted before each entry" : "in one session");
+            newSession({});
+            for (std::size_t i = 0; i < c.dates.size(); ++i) {
+                if (restarted && i > 0) newSession(payRecordsOnFile());
+                EXPECT_EQ(CurrencyText(c.enter(c.dates[i])), QString::fromUtf8(c.futa[i])) << "entry " << i + 1;
+            }
+        }
+    }
+    SetProgramFolder(dir.path());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace {
 
 // One run of the session: the day it is made, its two dates, and what it must withhold
 // and owe for the employee; the check date it was first calculated with, when the user
-// changed it afterwards.
+// changed it afterwards; whether the user leaves it for the menu after calculating.
 struct RunCase {
     QDate made;
     QDate periodEnding;
@@ -32,7 +33,9 @@ struct RunCase {
     const char* medicare;
     const char* futa;
     const char* suta;
-    const char* ytdGrossAfter; // left in Employees.txt by the posting
+    const char* ytdGrossOnSlip; // the year's pay before this one, as the pay slip states it
+    const char* ytdGrossAfter;  // left in Employees.txt by the posting
+    bool leftUnfinished = false;
 };
 
 struct SessionCase {
@@ -66,6 +69,7 @@ protected:
 
     // Makes, calculates, prints and posts one run on the pay-run screen.
     void MakeRun(const RunCase& run) {
+        const QByteArray employeesBefore = readFile(QStringLiteral("Employees.txt"));
         SetTodayForTesting(run.made);
         f = &ShowScreen<frmPayroll>();
         f->DTPicker1->setDate(run.periodEnding);
@@ -84,9 +88,17 @@ protected:
         EXPECT_EQ(f->Row(1).EmployeeText(PayCol::Medicare), QString::fromUtf8(run.medicare));
         EXPECT_EQ(CurrencyText(f->Totals.Futa), QString::fromUtf8(run.futa));
         EXPECT_EQ(CurrencyText(f->Totals.Suta), QString::fromUtf8(run.suta));
+        if (run.leftUnfinished) {
+            f->cmdPayroll_Click(PayrollButton::Menu);
+            EXPECT_TRUE(readFile(QStringLiteral("Employees.txt")) == employeesBefore) << "Employees.txt changed";
+            return;
+        }
         f->cmdPayroll[PayrollButton::Finalize]->click();
         dialogs->answerPrintDialog(true).answer(MsgAnswer::Yes).answer(MsgAnswer::Yes);
         PrintPayroll();
+        const bool onSlip = std::ranges::any_of(printer->textsEqual(QString::fromUtf8(run.ytdGrossOnSlip)),
+                                                [](const RecordedText& t) { return t.x == Twips(2.6f); });
+        EXPECT_TRUE(onSlip) << run.ytdGrossOnSlip;
         EXPECT_EQ(CurrencyText(testrecords::ReadEmployee(1).YTDGross), QString::fromUtf8(run.ytdGrossAfter));
     }
 };
@@ -98,15 +110,18 @@ protected:
 const std::vector<SessionCase> Sessions{
     {"made on 30 December, checks dated 4 January",
      {{QDate(2026, 12, 30), QDate(2026, 12, 31), QDate(2027, 1, 4), {},
-       "$248.00", "$58.00", "$24.00", "$108.00", "$4,000.00"}}},
+       "$248.00", "$58.00", "$24.00", "$108.00", "$0.00", "$4,000.00"}}},
     {"made on 4 January, then a second run of the same session",
      {{QDate(2027, 1, 4), QDate(2026, 12, 31), QDate(2027, 1, 4), {},
-       "$248.00", "$58.00", "$24.00", "$108.00", "$4,000.00"},
+       "$248.00", "$58.00", "$24.00", "$108.00", "$0.00", "$4,000.00"},
       {QDate(2027, 1, 4), QDate(2027, 1, 7), QDate(2027, 1, 11), {},
-       "$248.00", "$58.00", "$18.00", "$81.00", "$8,000.00"}}},
+       "$248.00", "$58.00", "$18.00", "$81.00", "$4,000.00", "$8,000.00"}}},
     {"made in January, checks dated 31 December after calculating with January's",
      {{QDate(2027, 1, 5), QDate(2026, 12, 31), QDate(2026, 12, 31), QDate(2027, 1, 5),
-       "$0.00", "$94.00", "$0.00", "$0.00", "$208,000.00"}}},
+       "$0.00", "$94.00", "$0.00", "$0.00", "$204,000.00", "$208,000.00"}}},
+    {"made on 30 December, checks dated 4 January, left for the menu after calculating",
+     {{QDate(2026, 12, 30), QDate(2026, 12, 31), QDate(2027, 1, 4), {},
+       "$248.00", "$58.00", "$24.00", "$108.00", "", "$204,000.00", true}}},
 };
 // clang-format on
 
@@ -121,7 +136,7 @@ TEST_F(CheckYearTest, EachRunTaxesAgainstTheYearItsChecksAreDatedIn) {
         Money quarterFuta;
         for (const RunCase& run : session.runs) {
             MakeRun(run);
-            if (run.checkDate.year() == 2027) quarterFuta += MoneyOf(QString::fromUtf8(run.futa));
+            if (!run.leftUnfinished && run.checkDate.year() == 2027) quarterFuta += MoneyOf(QString::fromUtf8(run.futa));
         }
         // The runs' FUTA of the quarter is what the reports say of it.
         const DateRange quarter{QDate(2027, 1, 1), QDate(2027, 3, 31)};
