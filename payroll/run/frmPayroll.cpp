@@ -193,7 +193,7 @@ void frmPayroll::LoadPayrollMemo() {
 }
 
 void frmPayroll::HideHoursFrame() {
-    fraState->hide();
+    CloseAmountPanel();
     fraHours->hide();
     SummarySaved = false;
     RunPosted = false;

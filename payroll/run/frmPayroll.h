@@ -246,6 +246,8 @@ private:
     void PayAll();
     void CancelAmount();
     void OpenAmountPanel(FlexGrid* grid, const QString& caption);
+    // Hides the amount panel and gives back both grids, whichever one it came from.
+    void CloseAmountPanel();
     void ToggleBonusRow(FlexGrid& grid);
     void MarkBonusRows(BonusList list, bool marked);
     void RunChanged();
