@@ -205,6 +205,17 @@ void frmPayroll::LoadAllowances() {
     Allowance = TheTaxTables().AllowanceAmounts();
 }
 
+bool CheckHoursEntry(const QString& hours) {
+    if (IsHoursEntry(hours)) return true;
+    AlarmBeep();
+    if (hours.size() > HoursFieldWidth)
+        MsgBox(QStringLiteral("Hours are kept to %1 characters, the decimal point included.\r\n"
+                              "Type the hours again with fewer figures.")
+                   .arg(HoursFieldWidth),
+               MsgButtons::OK, QStringLiteral("Hours"));
+    return false;
+}
+
 void LoadNonResidentList(QComboBox& list) {
     // Without the table no nonresident amount is added.
     list.clear();

@@ -72,6 +72,10 @@ QString PaymentCaption(int line);
 QLabel* NewPaymentAmount(QWidget* parent, int line);
 // The frame of the nonresident add-ons, with its list.
 QGroupBox* NewNonResidentFrame(QWidget* parent, QComboBox*& list);
+// Whether the hours box holds hours a row takes (IsHoursEntry). Refused hours beep when
+// alarms are on; hours too long for the pay record also say why, whatever the settings,
+// for the beep alone leaves the user guessing.
+bool CheckHoursEntry(const QString& hours);
 
 // The pay-run screen: one payroll is prepared, calculated, printed and posted here.
 // Every visit starts a new run: the grids are rebuilt from Employees.txt, the first

@@ -188,8 +188,7 @@ void frmPayroll::ClearHoursEntry(bool show) {
 
 void frmPayroll::PostHours() {
     const QString hours = txtHours->text().trimmed();
-    if (!IsHoursEntry(hours)) {
-        AlarmBeep();
+    if (!CheckHoursEntry(hours)) {
         txtHours->setFocus();
         return;
     }
