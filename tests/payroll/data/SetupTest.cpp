@@ -12,6 +12,7 @@
 #include "StateTaxes.h"
 #include "Suppliers.h"
 #include "frmStartup.h"
+#include "frmEmployees.h"
 #include "frmTables.h"
 
 #include <QCheckBox>
@@ -509,4 +510,41 @@ TEST_F(SetupTest, DepositTicketsAndEnvelopesNameTheirNumbersThenConnect) {
     EXPECT_EQ(dialogs->messages(), std::vector<QString>({QStringLiteral("Deposit Tickets are # 80200"),
                                                          QStringLiteral("Deposit Envelopes are # 91500")}));
     EXPECT_EQ(opened, QStringList({Pages::DepositTickets, Pages::Envelopes}));
+}
+
+// Typing in a drop-down selects the first entry that begins with what is typed.
+TEST_F(SetupStateTest, TypingInADropDownSelectsTheFirstEntryBeginningWithIt) {
+    struct Case {
+        const char* rule;
+        std::function<QComboBox*()> list;
+        int before;
+        const char* typed;
+        const char* after; // the entry selected
+    };
+    const auto matching = [] { return Form<frmSetup>().cboMatching; };
+    const auto states = [] { return Form<frmSetup>().cboStates; };
+    const auto frequency = [] { return Form<frmEmployees>().cboFrequency; };
+    const std::vector<Case> cases = {
+        {"a figure picks the matching percent", matching, -1, "3", "3"},
+        {"figures typed together narrow the choice", matching, 0, "2.5", "2.5"},
+        {"a letter picks the first state beginning with it, not the next", states, 1, "A", "Alabama"},
+        {"letters typed together narrow the choice", states, -1, "Mi", "Michigan"},
+        {"a letter that begins nothing after the others keeps the choice", states, -1, "Mz", "Maine"},
+        {"letter case aside, on the employee screen too", frequency, 5, "m", "Monthly"},
+    };
+    for (const Case& c : cases) {
+        QComboBox* list = c.list();
+        auto* screen = static_cast<Screen*>(list->window());
+        screen->Show();
+        ASSERT_TRUE(ActivateWindow(screen)) << c.rule;
+        // On the tab page that holds the list.
+        for (QWidget* w = list; w->parentWidget() != nullptr; w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) tabs->setCurrentWidget(w);
+        list->setCurrentIndex(c.before);
+        list->setFocus();
+        ASSERT_TRUE(list->hasFocus()) << c.rule;
+        for (const char typed : std::string(c.typed))
+            PressKeyIn(screen, 0, QString(QLatin1Char(typed)));
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(c.after)) << c.rule;
+    }
 }
