@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -547,4 +548,47 @@ TEST_F(SetupStateTest, TypingInADropDownSelectsTheFirstEntryBeginningWithIt) {
             PressKeyIn(screen, 0, QString(QLatin1Char(typed)));
         EXPECT_EQ(list->currentText(), QString::fromLatin1(c.after)) << c.rule;
     }
+}
+
+// Tab and Shift+Tab reach every button in reading order: out of a tab page to the
+// screen's own buttons, and past the pictures that do nothing.
+TEST_F(SetupStateTest, TabReachesEveryButtonInReadingOrder) {
+    struct Case {
+        const char* rule;
+        Screen* screen;
+        int key;
+        std::vector<QWidget*> stops; // the focus at the start, then after each press
+    };
+    frmSetup& s = setup();
+    frmEmployees& e = Form<frmEmployees>();
+    using namespace EmployeeBox;
+    using namespace EmployeeButton;
+    const std::vector<Case> cases = {
+        {"Tab leaves the business page for the screen's buttons", &s, Qt::Key_Tab,
+         {s.txtFein, s.Image1, s.cmdQuit, s.tabInfo->tabBar(), s.txtName}},
+        {"Shift+Tab leaves it backwards", &s, Qt::Key_Backtab, {s.txtName, s.tabInfo->tabBar(), s.cmdQuit}},
+        {"Tab leaves the 401k page for the screen's buttons", &s, Qt::Key_Tab,
+         {s.ck401, s.cboMatching, s.Image1, s.cmdQuit}},
+        {"State follows City on the employee screen", &e, Qt::Key_Tab,
+         {e.txtEmployee[Address2], e.txtEmployee[City], e.cboStates, e.txtEmployee[Zip]}},
+        {"the shade's picture follows the list's buttons", &e, Qt::Key_Tab,
+         {e.cmdEmployee[Menu], e.cmdEmployee[TogglePersonal], e.imgShade, e.txtEmployee[Name]}},
+    };
+    for (const Case& c : cases) {
+        c.screen->Show();
+        ASSERT_TRUE(ActivateWindow(c.screen)) << c.rule;
+        // On the tab page that holds the first stop.
+        for (QWidget* w = c.stops.front(); w->parentWidget() != nullptr; w = w->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) tabs->setCurrentWidget(w);
+        c.stops.front()->setFocus(Qt::TabFocusReason);
+        for (std::size_t i = 1; i < c.stops.size(); ++i) {
+            PressKeyIn(c.screen, c.key);
+            const QWidget* focus = c.screen->focusWidget();
+            EXPECT_EQ(focus ? focus->objectName() : QString(), c.stops[i]->objectName()) << c.rule << ", stop " << i;
+        }
+    }
+    // A picture that does nothing is never a stop.
+    for (QWidget* picture : {static_cast<QWidget*>(e.picEmployee), static_cast<QWidget*>(e.lblNoPicture),
+                             static_cast<QWidget*>(s.lblToggle)})
+        EXPECT_EQ(picture->focusPolicy(), Qt::NoFocus) << picture->objectName().toStdString();
 }
