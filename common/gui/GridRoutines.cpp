@@ -187,7 +187,8 @@ void DecimalKeyFilter::showMenu(const QPoint& globalPos) {
     // The menu names its Paste by the paste keys after a tab.
     const QString pasteKeys = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     for (QAction* action : menu->actions()) {
-        if (action->objectName() != QStringLiteral("edit-paste") && !action->text().endsWith(pasteKeys)) continue;
+        if (action->objectName() != QStringLiteral("edit-paste") && !action->text().endsWith(pasteKeys))
+            continue;
         disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, this, [this] { typeIn(QGuiApplication::clipboard()->text()); });
     }

@@ -264,8 +264,10 @@ TEST_F(GridRoutinesTest, TextPastedOrDroppedIntoAMoneyBoxIsTakenAsIfTyped) {
         QLineEdit box(QString::fromLatin1(c.before));
         new DecimalKeyFilter(&box);
         box.show();
-        if (c.selected) box.selectAll();
-        else box.end(false);
+        if (c.selected)
+            box.selectAll();
+        else
+            box.end(false);
         const QString pasted = QString::fromLatin1(c.pasted);
         QGuiApplication::clipboard()->setText(pasted);
         switch (c.way) {
@@ -280,7 +282,8 @@ TEST_F(GridRoutinesTest, TextPastedOrDroppedIntoAMoneyBoxIsTakenAsIfTyped) {
             break;
         }
         case Way::Menu: {
-            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                        box.mapToGlobal(QPoint(2, 2)));
             QCoreApplication::sendEvent(&box, &menuEvent);
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr) << c.rule;

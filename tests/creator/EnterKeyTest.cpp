@@ -1,14 +1,14 @@
 // Enter in an entry box does what the box's own button does, once, and nothing more.
+#include "../payroll/run/PayrollTestSupport.h"
+#include "../payroll/run/StoreSupport.h"
 #include "CreatorFixture.h"
 #include "CreatorPayroll.h"
 #include "FlexGrid.h"
 #include "Globals.h"
 #include "HistorySheet.h"
 #include "frmHistory.h"
-#include "frmStartup.h"
 #include "frmPayroll.h"
-#include "../payroll/run/PayrollTestSupport.h"
-#include "../payroll/run/StoreSupport.h"
+#include "frmStartup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,8 +25,8 @@ namespace HistoryCol = creator::HistoryCol;
 
 namespace {
 
-const QString TooLong = QStringLiteral(
-    "Hours are kept to 7 characters, the decimal point included.\r\nType the hours again with fewer figures.");
+const QString TooLong = QStringLiteral("Hours are kept to 7 characters, the decimal point included.\r\nType "
+                                       "the hours again with fewer figures.");
 
 struct EnterCase {
     const char* rule;
@@ -76,15 +76,32 @@ TEST_F(EnterKeyTest, EnterInAnEntryBoxDoesWhatItsButtonDoes) {
         run.fgEmployees_Click();
         return run.txtHours;
     };
-    const auto creatorHoursStayOpen = [] { return Form<creator::frmPayroll>().fraHours->isVisibleTo(&Form<creator::frmPayroll>()); };
+    const auto creatorHoursStayOpen = [] {
+        return Form<creator::frmPayroll>().fraHours->isVisibleTo(&Form<creator::frmPayroll>());
+    };
     const std::vector<EnterCase> cases = {
         {"the pay run posts the typed hours", true, payRunHours, "32", payRunHoursAre("32"), {}, 0},
-        {"the pay run says why it refuses hours too long", true, payRunHours, "12345.678",
-         payRunHoursAre("40"), {TooLong}, 1},
-        {"with alarms off the refusal is still told", false, payRunHours, "12345.678", payRunHoursAre("40"),
-         {TooLong}, 0},
-        {"the creator's payroll says why it refuses hours too long", true, creatorHours, "12345.678",
-         creatorHoursStayOpen, {TooLong}, 1},
+        {"the pay run says why it refuses hours too long",
+         true,
+         payRunHours,
+         "12345.678",
+         payRunHoursAre("40"),
+         {TooLong},
+         1},
+        {"with alarms off the refusal is still told",
+         false,
+         payRunHours,
+         "12345.678",
+         payRunHoursAre("40"),
+         {TooLong},
+         0},
+        {"the creator's payroll says why it refuses hours too long",
+         true,
+         creatorHours,
+         "12345.678",
+         creatorHoursStayOpen,
+         {TooLong},
+         1},
         {"the monthly entry posts the typed figure", true, history, "12.5", historyPosted, {}, 0},
     };
     for (const EnterCase& c : cases) {

@@ -11,8 +11,8 @@
 #include "Globals.h"
 #include "StateTaxes.h"
 #include "Suppliers.h"
-#include "frmStartup.h"
 #include "frmEmployees.h"
+#include "frmStartup.h"
 #include "frmTables.h"
 
 #include <QCheckBox>
@@ -513,6 +513,17 @@ TEST_F(SetupTest, DepositTicketsAndEnvelopesNameTheirNumbersThenConnect) {
     EXPECT_EQ(opened, QStringList({Pages::DepositTickets, Pages::Envelopes}));
 }
 
+namespace {
+
+// Selects the tab page that holds the control, on a screen with a tab control.
+void ShowPageOf(QWidget* control) {
+    for (QWidget* w = control; w->parentWidget() != nullptr; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+            tabs->setCurrentWidget(w);
+}
+
+} // namespace
+
 // Typing in a drop-down selects the first entry that begins with what is typed.
 TEST_F(SetupStateTest, TypingInADropDownSelectsTheFirstEntryBeginningWithIt) {
     struct Case {
@@ -538,9 +549,7 @@ TEST_F(SetupStateTest, TypingInADropDownSelectsTheFirstEntryBeginningWithIt) {
         auto* screen = static_cast<Screen*>(list->window());
         screen->Show();
         ASSERT_TRUE(ActivateWindow(screen)) << c.rule;
-        // On the tab page that holds the list.
-        for (QWidget* w = list; w->parentWidget() != nullptr; w = w->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) tabs->setCurrentWidget(w);
+        ShowPageOf(list);
         list->setCurrentIndex(c.before);
         list->setFocus();
         ASSERT_TRUE(list->hasFocus()) << c.rule;
@@ -564,27 +573,34 @@ TEST_F(SetupStateTest, TabReachesEveryButtonInReadingOrder) {
     using namespace EmployeeBox;
     using namespace EmployeeButton;
     const std::vector<Case> cases = {
-        {"Tab leaves the business page for the screen's buttons", &s, Qt::Key_Tab,
+        {"Tab leaves the business page for the screen's buttons",
+         &s,
+         Qt::Key_Tab,
          {s.txtFein, s.Image1, s.cmdQuit, s.tabInfo->tabBar(), s.txtName}},
         {"Shift+Tab leaves it backwards", &s, Qt::Key_Backtab, {s.txtName, s.tabInfo->tabBar(), s.cmdQuit}},
-        {"Tab leaves the 401k page for the screen's buttons", &s, Qt::Key_Tab,
+        {"Tab leaves the 401k page for the screen's buttons",
+         &s,
+         Qt::Key_Tab,
          {s.ck401, s.cboMatching, s.Image1, s.cmdQuit}},
-        {"State follows City on the employee screen", &e, Qt::Key_Tab,
+        {"State follows City on the employee screen",
+         &e,
+         Qt::Key_Tab,
          {e.txtEmployee[Address2], e.txtEmployee[City], e.cboStates, e.txtEmployee[Zip]}},
-        {"the shade's picture follows the list's buttons", &e, Qt::Key_Tab,
+        {"the shade's picture follows the list's buttons",
+         &e,
+         Qt::Key_Tab,
          {e.cmdEmployee[Menu], e.cmdEmployee[TogglePersonal], e.imgShade, e.txtEmployee[Name]}},
     };
     for (const Case& c : cases) {
         c.screen->Show();
         ASSERT_TRUE(ActivateWindow(c.screen)) << c.rule;
-        // On the tab page that holds the first stop.
-        for (QWidget* w = c.stops.front(); w->parentWidget() != nullptr; w = w->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) tabs->setCurrentWidget(w);
+        ShowPageOf(c.stops.front());
         c.stops.front()->setFocus(Qt::TabFocusReason);
         for (std::size_t i = 1; i < c.stops.size(); ++i) {
             PressKeyIn(c.screen, c.key);
             const QWidget* focus = c.screen->focusWidget();
-            EXPECT_EQ(focus ? focus->objectName() : QString(), c.stops[i]->objectName()) << c.rule << ", stop " << i;
+            EXPECT_EQ(focus ? focus->objectName() : QString(), c.stops[i]->objectName())
+                << c.rule << ", stop " << i;
         }
     }
     // A picture that does nothing is never a stop.

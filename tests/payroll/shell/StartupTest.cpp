@@ -369,9 +369,24 @@ TEST_F(StartupTest, TheSplashOpensOnContinueAndOneKeyPressesOnlyIt) {
         bool welcome;
     };
     const std::vector<Case> cases = {
-        {"Enter at a first start welcomes the user", false, Qt::Key_Return, "\r", {QStringLiteral("frmSplash")}, true},
-        {"Space at a first start welcomes the user", false, Qt::Key_Space, " ", {QStringLiteral("frmSplash")}, true},
-        {"Enter with a business goes to the menu", true, Qt::Key_Return, "\r", {QStringLiteral("frmStartup")}, false},
+        {"Enter at a first start welcomes the user",
+         false,
+         Qt::Key_Return,
+         "\r",
+         {QStringLiteral("frmSplash")},
+         true},
+        {"Space at a first start welcomes the user",
+         false,
+         Qt::Key_Space,
+         " ",
+         {QStringLiteral("frmSplash")},
+         true},
+        {"Enter with a business goes to the menu",
+         true,
+         Qt::Key_Return,
+         "\r",
+         {QStringLiteral("frmStartup")},
+         false},
     };
     for (const Case& c : cases) {
         if (c.business) writeBusinessData();
