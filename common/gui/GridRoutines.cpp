@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -152,6 +153,16 @@ bool DecimalKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         // A copy, never a move: a move would cut the dragged text from where it came.
         drop.setDropAction(Qt::CopyAction);
         drop.accept();
+        return true;
+    }
+    // The middle button pastes the text selected anywhere, where the desktop has such a text.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        if (!box_->isReadOnly()) {
+            box_->deselect();
+            typeIn(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
         return true;
     }
     if (event->type() != QEvent::KeyPress) return false;
