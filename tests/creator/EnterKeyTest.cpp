@@ -67,6 +67,17 @@ TEST_F(EnterKeyTest, EnterInAnEntryBoxDoesWhatItsButtonDoes) {
             return Form<frmPayroll>().fgEmployees->textMatrix(1, PayCol::Hours) == QString::fromLatin1(hours);
         };
     };
+    const auto payRunStateTax = [] {
+        FillStore(ExampleSettings());
+        auto& run = ShowScreen<frmPayroll>();
+        run.fgEmployees->setRow(1);
+        run.fgEmployees->setCol(PayCol::State);
+        run.fgEmployees_Click();
+        return run.txtState;
+    };
+    const auto payRunStateTaxIs = [] {
+        return Form<frmPayroll>().fgEmployees->textMatrix(1, PayCol::State) == QStringLiteral("$7.25");
+    };
     const auto creatorHours = [] {
         FillStore(ExampleSettings());
         auto& run = ShowScreen<creator::frmPayroll>();
@@ -102,6 +113,7 @@ TEST_F(EnterKeyTest, EnterInAnEntryBoxDoesWhatItsButtonDoes) {
          creatorHoursStayOpen,
          {TooLong},
          1},
+        {"the pay run posts the typed state tax", true, payRunStateTax, "7.25", payRunStateTaxIs, {}, 0},
         {"the monthly entry posts the typed figure", true, history, "12.5", historyPosted, {}, 0},
     };
     for (const EnterCase& c : cases) {
