@@ -244,8 +244,7 @@ void frmPayroll::MarkRows(bool (*pays)(const QString& hours)) {
 
 void frmPayroll::PostHours() {
     const QString hours = txtHours->text().trimmed();
-    if (!IsHoursEntry(hours)) {
-        AlarmBeep();
+    if (!CheckHoursEntry(hours)) {
         txtHours->setFocus();
         return;
     }

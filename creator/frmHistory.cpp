@@ -150,6 +150,7 @@ QWidget* frmHistory::buildEntryFrame(QWidget* parent) {
     });
     txtAmount->installEventFilter(this);
     connect(cmdPayroll, &QPushButton::clicked, this, &frmHistory::cmdPayroll_Click);
+    connect(txtAmount, &QLineEdit::returnPressed, this, &frmHistory::cmdPayroll_Click);
     return fraManual;
 }
 

@@ -1,7 +1,10 @@
 #include "Controls.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -105,4 +108,59 @@ private:
 
 void AnswerChoice(QListWidget* list, std::function<void(int)> choose) {
     new ChoiceAnswer(list, std::move(choose));
+}
+
+namespace {
+
+// Takes the keys of a list that shows entries only. An editable list whose box is
+// read-only hands its keys to the box first, so the keys are taken there too.
+class TypingSelector : public QObject {
+public:
+    static inline const QString Name = QStringLiteral("TypingSelector");
+    explicit TypingSelector(QComboBox* list) : QObject(list), list_(list) {
+        setObjectName(Name);
+        list->installEventFilter(this);
+        if (QLineEdit* box = list->lineEdit()) box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        if (list_->lineEdit() != nullptr && !list_->lineEdit()->isReadOnly()) return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        const QString typed = key.text();
+        if (typed.isEmpty() || !typed.front().isPrint()) return false;
+        // A pause starts a new search; so does a key that would find nothing after the others.
+        const bool fresh = !typing_.isValid() || typing_.elapsed() > QApplication::keyboardInputInterval();
+        if (fresh && typed == QStringLiteral(" ")) return false; // Space opens the list
+        if (fresh) search_.clear();
+        typing_.start();
+        search_ += typed;
+        int entry = firstEntryBeginning(search_);
+        if (entry < 0 && search_ != typed) entry = firstEntryBeginning(search_ = typed);
+        if (entry >= 0 && entry != list_->currentIndex()) {
+            list_->setCurrentIndex(entry);
+            Q_EMIT list_->activated(entry);
+            Q_EMIT list_->textActivated(list_->itemText(entry));
+        }
+        return true;
+    }
+
+private:
+    int firstEntryBeginning(const QString& text) const {
+        for (int i = 0; i < list_->count(); ++i)
+            if (list_->itemText(i).startsWith(text, Qt::CaseInsensitive)) return i;
+        return -1;
+    }
+
+    QComboBox* list_;
+    QString search_;
+    QElapsedTimer typing_;
+};
+
+} // namespace
+
+void SelectOnTyping(QComboBox* list) {
+    if (list->findChild<QObject*>(TypingSelector::Name, Qt::FindDirectChildrenOnly) != nullptr) return;
+    new TypingSelector(list);
 }

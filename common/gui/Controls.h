@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 
+class QComboBox;
 class QKeyEvent;
 class QListWidget;
 
@@ -62,6 +63,12 @@ void AnswerClick(QWidget* control, std::function<void()> click);
 // on the highlighted item runs it again, so that the user can take a choice back after
 // changing what it set.
 void AnswerChoice(QListWidget* list, std::function<void(int)> choose);
+
+// A drop-down list answers typing: what is typed in quick succession selects the first
+// entry that begins with it (letter case aside), as a click on that entry would. A list
+// whose text the user edits keeps the keys for its text. Applied to every drop-down of a
+// screen when the screen shows; applying it again changes nothing.
+void SelectOnTyping(QComboBox* list);
 
 // Shows the hourglass for the length of a long step.
 class WaitCursor {

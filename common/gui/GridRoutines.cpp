@@ -2,9 +2,16 @@
 
 #include "FlexGrid.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -131,9 +138,40 @@ DecimalKeyFilter::DecimalKeyFilter(QLineEdit* box, Backspace backspace)
 }
 
 bool DecimalKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != box_ || event->type() != QEvent::KeyPress) return false;
+    if (watched != box_) return false;
+    if (event->type() == QEvent::ContextMenu) {
+        showMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto& drop = *static_cast<QDropEvent*>(event);
+        if (drop.mimeData()->hasText() && !box_->isReadOnly()) {
+            box_->deselect();
+            box_->setCursorPosition(box_->cursorPositionAt(drop.position().toPoint()));
+            typeIn(drop.mimeData()->text());
+        }
+        // A copy, never a move: a move would cut the dragged text from where it came.
+        drop.setDropAction(Qt::CopyAction);
+        drop.accept();
+        return true;
+    }
+    // The middle button pastes the text selected anywhere, where the desktop has such a text.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        if (!box_->isReadOnly()) {
+            box_->deselect();
+            typeIn(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
     auto& key = *static_cast<QKeyEvent*>(event);
     if (keyDown_) keyDown_(key);
+    if (key.matches(QKeySequence::Paste)) {
+        if (!box_->isReadOnly()) typeIn(QGuiApplication::clipboard()->text());
+        return true;
+    }
     if (key.key() == Qt::Key_Backspace) return backspace_ == Backspace::Checked;
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QString typed = key.text();
@@ -143,4 +181,27 @@ bool DecimalKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     QString kept = box_->text();
     if (box_->hasSelectedText()) kept.remove(box_->selectionStart(), box_->selectedText().size());
     return CheckDecimalKey(typed.front(), kept).isNull();
+}
+
+void DecimalKeyFilter::typeIn(const QString& text) {
+    for (QChar typed : text) {
+        QString kept = box_->text();
+        if (box_->hasSelectedText()) kept.remove(box_->selectionStart(), box_->selectedText().size());
+        if (!CheckDecimalKey(typed, kept).isNull()) box_->insert(QString(typed));
+    }
+}
+
+void DecimalKeyFilter::showMenu(const QPoint& globalPos) {
+    // The box's own menu, whose Paste takes the clipboard as the paste keys do.
+    QMenu* menu = box_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu names its Paste by the paste keys after a tab.
+    const QString pasteKeys = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QStringLiteral("edit-paste") && !action->text().endsWith(pasteKeys))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] { typeIn(QGuiApplication::clipboard()->text()); });
+    }
+    menu->popup(globalPos);
 }

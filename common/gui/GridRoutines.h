@@ -46,6 +46,9 @@ QChar CheckDecimalKey(QChar key, const QString& boxText);
 // no character (cursor keys, Delete, Tab, Enter, Escape) and shortcuts with Ctrl or
 // Alt pass untouched. Backspace passes unless the filter is told to check it too
 // (CheckDecimalKey refuses it, as it refuses every control key).
+// Text pasted (the paste keys, the box's menu, the middle button) or dropped into the box is
+// taken as if its characters were typed one by one: what CheckDecimalKey refuses is left
+// out, so "$1,234.56" gives 1234.56 and letters give nothing.
 class DecimalKeyFilter : public QObject {
     Q_OBJECT
 
@@ -63,6 +66,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void typeIn(const QString& text);
+    void showMenu(const QPoint& globalPos);
+
     QPointer<QLineEdit> box_;
     Backspace backspace_;
     std::function<void(QKeyEvent&)> keyDown_;

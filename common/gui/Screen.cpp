@@ -324,9 +324,12 @@ void Screen::showEvent(QShowEvent* event) {
             continue;
         new ListWidener(list);
     }
-    // A drop-down list as wide as its longest entry, measured again as entries come.
-    for (QComboBox* box : findChildren<QComboBox*>())
+    // A drop-down list as wide as its longest entry, measured again as entries come; it
+    // answers typing.
+    for (QComboBox* box : findChildren<QComboBox*>()) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        SelectOnTyping(box);
+    }
     fitScreen();
 }
 

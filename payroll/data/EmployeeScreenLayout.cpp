@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,9 +63,12 @@ QComboBox* NewList(QWidget* parent, const QString& name, const QStringList& entr
     return list;
 }
 
-// A picture the user clicks; the screen's event filter takes the click.
-QLabel* NewPicture(QWidget* parent, const QString& name, QStyle::StandardPixmap pixmap, const QString& tip) {
+// A picture the user clicks. It answers the click from the moment it is made, so that
+// it is a stop of the Tab key by the time the screen sets its tab order.
+QLabel* NewPicture(QWidget* parent, const QString& name, QStyle::StandardPixmap pixmap, const QString& tip,
+                   std::function<void()> click) {
     auto* picture = NewControl<QLabel>(parent, name);
+    AnswerClick(picture, std::move(click));
     picture->setPixmap(parent->style()->standardIcon(pixmap).pixmap(32, 32));
     picture->setToolTip(tip);
     picture->setCursor(Qt::PointingHandCursor);
@@ -96,13 +101,15 @@ void frmEmployees::buildControls() {
 }
 
 void frmEmployees::setTabOrders() {
-    // Left to right, top to bottom: the list and its buttons, then the employee's
+    // Left to right, top to bottom: the list, its buttons and the shade's picture below
+    // them, the picture that lifts the shade where the shade stands, then the employee's
     // general and confidential columns, then the personal status.
     std::vector<QWidget*> order{lstEmployees, UpDown1Up, UpDown1Down};
     using namespace EmployeeBox;
     using namespace EmployeeButton;
     for (int i : {CreateNew, Load, Save, CancelAdd, Menu, TogglePersonal})
         order.push_back(cmdEmployee[i]);
+    order.insert(order.end(), {imgShade, imgHide});
     for (int i : {Name, Address, Address2, City})
         order.push_back(txtEmployee[i]);
     order.push_back(cboStates);
@@ -180,7 +187,9 @@ QWidget* frmEmployees::buildListSide() {
     }
     photoRow->addLayout(photoCell);
     imgShade = NewPicture(fraEmployees, QStringLiteral("imgShade"), QStyle::SP_TitleBarShadeButton,
-                          QStringLiteral("Privacy Shade"));
+                          QStringLiteral("Privacy Shade"), [this] {
+                              if (fraHide->isHidden()) mnuShade_Click();
+                          });
     photoRow->addWidget(imgShade, 0, Qt::AlignBottom);
     photoRow->addStretch();
     column->addLayout(photoRow);
@@ -355,7 +364,7 @@ QGroupBox* frmEmployees::buildHideFrame() {
     hidden->setFont(font);
     column->addWidget(hidden);
     imgHide = NewPicture(fraHide, QStringLiteral("imgHide"), QStyle::SP_TitleBarUnshadeButton,
-                         QStringLiteral("Lift the Privacy Shade"));
+                         QStringLiteral("Lift the Privacy Shade"), [this] { fraHide->hide(); });
     column->addWidget(imgHide, 0, Qt::AlignHCenter);
     column->addStretch();
     fraHide->hide();
@@ -413,8 +422,4 @@ void frmEmployees::connectControls() {
         txtEmployee[i]->installEventFilter(this);
         SelectWholeTextOnFocus(txtEmployee[i]);
     }
-    AnswerClick(imgShade, [this] {
-        if (fraHide->isHidden()) mnuShade_Click();
-    });
-    AnswerClick(imgHide, [this] { fraHide->hide(); });
 }

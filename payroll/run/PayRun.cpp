@@ -97,7 +97,7 @@ void PayRow::ComputeNet() {
 bool IsHoursEntry(const QString& hours) {
     // The Hours field is the text field just before the gross.
     constexpr int width = FieldOffsetOf(&PayRecord::Gross) - FieldOffsetOf(&PayRecord::Hours);
-    static_assert(width == 7);
+    static_assert(width == HoursFieldWidth);
     return IsNumeric(hours) && hours.size() <= width;
 }
 

@@ -123,6 +123,8 @@ struct PayRow {
 
 // Hours as a row takes them: a number that the pay record's Hours field holds whole.
 bool IsHoursEntry(const QString& hours);
+// The characters of the pay record's Hours field.
+inline constexpr int HoursFieldWidth = 7;
 
 struct EmployeeRecord;
 // The row of an employee as a run starts it: unmarked, forty hours for an hourly

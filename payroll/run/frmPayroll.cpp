@@ -193,7 +193,7 @@ void frmPayroll::LoadPayrollMemo() {
 }
 
 void frmPayroll::HideHoursFrame() {
-    fraState->hide();
+    CloseAmountPanel();
     fraHours->hide();
     SummarySaved = false;
     RunPosted = false;
@@ -203,6 +203,17 @@ void frmPayroll::HideHoursFrame() {
 void frmPayroll::LoadAllowances() {
     Form<frmTables>(); // the tax settings are loaded with their screen
     Allowance = TheTaxTables().AllowanceAmounts();
+}
+
+bool CheckHoursEntry(const QString& hours) {
+    if (IsHoursEntry(hours)) return true;
+    AlarmBeep();
+    if (hours.size() > HoursFieldWidth)
+        MsgBox(QStringLiteral("Hours are kept to %1 characters, the decimal point included.\r\n"
+                              "Type the hours again with fewer figures.")
+                   .arg(HoursFieldWidth),
+               MsgButtons::OK, QStringLiteral("Hours"));
+    return false;
 }
 
 void LoadNonResidentList(QComboBox& list) {

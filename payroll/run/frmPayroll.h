@@ -73,6 +73,10 @@ QString PaymentCaption(int line);
 QLabel* NewPaymentAmount(QWidget* parent, int line);
 // The frame of the nonresident add-ons, with its list.
 QGroupBox* NewNonResidentFrame(QWidget* parent, QComboBox*& list);
+// Whether the hours box holds hours a row takes (IsHoursEntry). Refused hours beep when
+// alarms are on; hours too long for the pay record also say why, whatever the settings,
+// for the beep alone leaves the user guessing.
+bool CheckHoursEntry(const QString& hours);
 
 // The pay-run screen: one payroll is prepared, calculated, printed and posted here.
 // Every visit starts a new run: the grids are rebuilt from Employees.txt, the first
@@ -250,6 +254,8 @@ private:
     void PayAll();
     void CancelAmount();
     void OpenAmountPanel(FlexGrid* grid, const QString& caption);
+    // Hides the amount panel and gives back both grids, whichever one it came from.
+    void CloseAmountPanel();
     void ToggleBonusRow(FlexGrid& grid);
     void MarkBonusRows(BonusList list, bool marked);
     void RunChanged();

@@ -188,8 +188,7 @@ void frmPayroll::ClearHoursEntry(bool show) {
 
 void frmPayroll::PostHours() {
     const QString hours = txtHours->text().trimmed();
-    if (!IsHoursEntry(hours)) {
-        AlarmBeep();
+    if (!CheckHoursEntry(hours)) {
         txtHours->setFocus();
         return;
     }
@@ -255,15 +254,18 @@ void frmPayroll::PostAmount() {
         payRow.Insurance = typed;
     }
     ShowRow(row);
-    grid->setEnabled(true);
-    txtState->clear();
-    fraState->hide();
-    amountGrid_ = nullptr;
+    CloseAmountPanel();
     RunChanged();
     cmdPayroll_Click(PayrollButton::CalculateTaxes);
 }
 
 void frmPayroll::CancelAmount() {
+    CloseAmountPanel();
+}
+
+void frmPayroll::CloseAmountPanel() {
+    // A click in the other grid may have reopened the panel over the first grid's:
+    // that grid stays disabled unless both come back.
     txtState->clear();
     fraState->hide();
     fgEmployees->setEnabled(true);
@@ -388,7 +390,7 @@ void frmPayroll::fgEmployees_Click() {
         }
         RunChanged();
     } else if (col == PayCol::Hours) {
-        fraState->hide();
+        CloseAmountPanel();
         // Daily, flat-rate and salaried pay is not figured from hours.
         if (!listed || !Row(row).Marked || IsPayWord(Row(row).Hours)) {
             AlarmBeep();
@@ -446,10 +448,7 @@ void frmPayroll::mnuLocal_Click() {
 
 void frmPayroll::mnuCloseWindows_Click() {
     // Closing the amount panel gives back the grid it disabled, as cancelling does.
-    fraState->hide();
-    fgEmployees->setEnabled(true);
-    fgAux->setEnabled(true);
-    amountGrid_ = nullptr;
+    CloseAmountPanel();
 }
 
 void frmPayroll::imgShadeUp_Click() {

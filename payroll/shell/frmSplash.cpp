@@ -60,6 +60,9 @@ void frmSplash::buildFace() {
     cmdContinue = NewControl<QPushButton>(face, QStringLiteral("cmdContinue"));
     cmdContinue->setText(QStringLiteral("Continue"));
     cmdContinue->setToolTip(QStringLiteral("Starts the Program"));
+    // The splash opens ready for Continue: Enter then takes the way a click on Continue
+    // takes, not the logo's way round the welcome frame.
+    cmdContinue->setFocus();
     fraWelcome = NewControl<QGroupBox>(face, QStringLiteral("fraWelcome"));
 
     auto* titles = new QVBoxLayout;

@@ -2,10 +2,16 @@
 #include "FlexGrid.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -229,4 +235,75 @@ TEST_F(GridRoutinesTest, KeyDownHandlerRunsBeforeTheCheck) {
     box.setText(QStringLiteral("$0.00"));
     TypeText(box, QStringLiteral("0"));
     EXPECT_EQ(box.text(), QString());
+}
+
+// Pasted or dropped text goes through the money-key rule as if typed key by key: a
+// balance box never holds letters that would later read as $0.00.
+TEST_F(GridRoutinesTest, TextPastedOrDroppedIntoAMoneyBoxIsTakenAsIfTyped) {
+    enum class Way { CtrlV, ShiftInsert, Menu, Drop };
+    struct Case {
+        const char* rule;
+        const char* before;
+        bool selected;
+        Way way;
+        const char* pasted;
+        const char* after;
+    };
+    const std::vector<Case> cases = {
+        {"letters pasted give nothing", "", false, Way::CtrlV, "abc", ""},
+        {"letters after figures are left out", "", false, Way::CtrlV, "12ab", "12"},
+        {"a currency amount keeps its figures", "", false, Way::CtrlV, "$1,234.56", "1234.56"},
+        {"no third decimal nor second point", "12", false, Way::CtrlV, ".3.45", "12.34"},
+        {"no leading zero", "", false, Way::CtrlV, "0.5", ".5"},
+        {"a paste replaces the selected amount", "$0.00", true, Way::CtrlV, "7.5", "7.5"},
+        {"Shift+Insert pastes the same way", "", false, Way::ShiftInsert, "x9", "9"},
+        {"the box's menu pastes the same way", "", false, Way::Menu, "5b", "5"},
+        {"a drop is taken the same way", "", false, Way::Drop, "4a2", "42"},
+    };
+    for (const Case& c : cases) {
+        QLineEdit box(QString::fromLatin1(c.before));
+        new DecimalKeyFilter(&box);
+        box.show();
+        if (c.selected)
+            box.selectAll();
+        else
+            box.end(false);
+        const QString pasted = QString::fromLatin1(c.pasted);
+        QGuiApplication::clipboard()->setText(pasted);
+        switch (c.way) {
+        case Way::CtrlV: {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            QCoreApplication::sendEvent(&box, &press);
+            break;
+        }
+        case Way::ShiftInsert: {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+            QCoreApplication::sendEvent(&box, &press);
+            break;
+        }
+        case Way::Menu: {
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                        box.mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(&box, &menuEvent);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << c.rule;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QStringLiteral("&Paste"))) action->trigger();
+            menu->close();
+            break;
+        }
+        case Way::Drop: {
+            QMimeData data;
+            data.setText(pasted);
+            const QPoint at(box.width() - 2, 2);
+            // The drag enters the box first: a drop goes only where a drag is.
+            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&box, &enter);
+            QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&box, &drop);
+            break;
+        }
+        }
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.after)) << c.rule;
+    }
 }

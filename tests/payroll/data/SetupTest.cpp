@@ -11,6 +11,7 @@
 #include "Globals.h"
 #include "StateTaxes.h"
 #include "Suppliers.h"
+#include "frmEmployees.h"
 #include "frmStartup.h"
 #include "frmTables.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -509,4 +511,100 @@ TEST_F(SetupTest, DepositTicketsAndEnvelopesNameTheirNumbersThenConnect) {
     EXPECT_EQ(dialogs->messages(), std::vector<QString>({QStringLiteral("Deposit Tickets are # 80200"),
                                                          QStringLiteral("Deposit Envelopes are # 91500")}));
     EXPECT_EQ(opened, QStringList({Pages::DepositTickets, Pages::Envelopes}));
+}
+
+namespace {
+
+// Selects the tab page that holds the control, on a screen with a tab control.
+void ShowPageOf(QWidget* control) {
+    for (QWidget* w = control; w->parentWidget() != nullptr; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+            tabs->setCurrentWidget(w);
+}
+
+} // namespace
+
+// Typing in a drop-down selects the first entry that begins with what is typed.
+TEST_F(SetupStateTest, TypingInADropDownSelectsTheFirstEntryBeginningWithIt) {
+    struct Case {
+        const char* rule;
+        std::function<QComboBox*()> list;
+        int before;
+        const char* typed;
+        const char* after; // the entry selected
+    };
+    const auto matching = [] { return Form<frmSetup>().cboMatching; };
+    const auto states = [] { return Form<frmSetup>().cboStates; };
+    const auto frequency = [] { return Form<frmEmployees>().cboFrequency; };
+    const std::vector<Case> cases = {
+        {"a figure picks the matching percent", matching, -1, "3", "3"},
+        {"figures typed together narrow the choice", matching, 0, "2.5", "2.5"},
+        {"a letter picks the first state beginning with it, not the next", states, 1, "A", "Alabama"},
+        {"letters typed together narrow the choice", states, -1, "Mi", "Michigan"},
+        {"a letter that begins nothing after the others keeps the choice", states, -1, "Mz", "Maine"},
+        {"letter case aside, on the employee screen too", frequency, 5, "m", "Monthly"},
+    };
+    for (const Case& c : cases) {
+        QComboBox* list = c.list();
+        auto* screen = static_cast<Screen*>(list->window());
+        screen->Show();
+        ASSERT_TRUE(ActivateWindow(screen)) << c.rule;
+        ShowPageOf(list);
+        list->setCurrentIndex(c.before);
+        list->setFocus();
+        ASSERT_TRUE(list->hasFocus()) << c.rule;
+        for (const char typed : std::string(c.typed))
+            PressKeyIn(screen, 0, QString(QLatin1Char(typed)));
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(c.after)) << c.rule;
+    }
+}
+
+// Tab and Shift+Tab reach every button in reading order: out of a tab page to the
+// screen's own buttons, and past the pictures that do nothing.
+TEST_F(SetupStateTest, TabReachesEveryButtonInReadingOrder) {
+    struct Case {
+        const char* rule;
+        Screen* screen;
+        int key;
+        std::vector<QWidget*> stops; // the focus at the start, then after each press
+    };
+    frmSetup& s = setup();
+    frmEmployees& e = Form<frmEmployees>();
+    using namespace EmployeeBox;
+    using namespace EmployeeButton;
+    const std::vector<Case> cases = {
+        {"Tab leaves the business page for the screen's buttons",
+         &s,
+         Qt::Key_Tab,
+         {s.txtFein, s.Image1, s.cmdQuit, s.tabInfo->tabBar(), s.txtName}},
+        {"Shift+Tab leaves it backwards", &s, Qt::Key_Backtab, {s.txtName, s.tabInfo->tabBar(), s.cmdQuit}},
+        {"Tab leaves the 401k page for the screen's buttons",
+         &s,
+         Qt::Key_Tab,
+         {s.ck401, s.cboMatching, s.Image1, s.cmdQuit}},
+        {"State follows City on the employee screen",
+         &e,
+         Qt::Key_Tab,
+         {e.txtEmployee[Address2], e.txtEmployee[City], e.cboStates, e.txtEmployee[Zip]}},
+        {"the shade's picture follows the list's buttons",
+         &e,
+         Qt::Key_Tab,
+         {e.cmdEmployee[Menu], e.cmdEmployee[TogglePersonal], e.imgShade, e.txtEmployee[Name]}},
+    };
+    for (const Case& c : cases) {
+        c.screen->Show();
+        ASSERT_TRUE(ActivateWindow(c.screen)) << c.rule;
+        ShowPageOf(c.stops.front());
+        c.stops.front()->setFocus(Qt::TabFocusReason);
+        for (std::size_t i = 1; i < c.stops.size(); ++i) {
+            PressKeyIn(c.screen, c.key);
+            const QWidget* focus = c.screen->focusWidget();
+            EXPECT_EQ(focus ? focus->objectName() : QString(), c.stops[i]->objectName())
+                << c.rule << ", stop " << i;
+        }
+    }
+    // A picture that does nothing is never a stop.
+    for (QWidget* picture : {static_cast<QWidget*>(e.picEmployee), static_cast<QWidget*>(e.lblNoPicture),
+                             static_cast<QWidget*>(s.lblToggle)})
+        EXPECT_EQ(picture->focusPolicy(), Qt::NoFocus) << picture->objectName().toStdString();
 }

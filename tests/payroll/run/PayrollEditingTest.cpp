@@ -489,3 +489,45 @@ TEST_F(PayrollEditingTest, EntryBoxesTakeOnlyMoneyKeysAndDropTheirZero) {
     EXPECT_TRUE(f->txtAmount->text().isEmpty());
     EXPECT_FALSE(f->cmdPayroll[PayrollButton::PostBonus]->isEnabled());
 }
+
+// The amount panel disables the grid it was opened from; a click in the other grid
+// may open it again over the first. However it closes, both grids answer clicks again.
+TEST_F(PayrollEditingTest, BothGridsAnswerClicksAgainOnceTheAmountPanelCloses) {
+    enum class From { Employees, Aux };
+    struct Case {
+        const char* rule;
+        std::vector<From> opened;
+        std::function<void(frmPayroll&)> close;
+    };
+    const auto post = [](frmPayroll& p) {
+        p.txtState->setText(QStringLiteral("5"));
+        p.cmdPayroll[PayrollButton::PostAmount]->click();
+    };
+    const auto cancel = [](frmPayroll& p) { p.cmdPayroll[PayrollButton::CancelAmount]->click(); };
+    const auto hoursClick = [this](frmPayroll& p) {
+        if (p.fgEmployees->isHidden()) p.cmdPayroll[PayrollButton::ToggleAux]->click();
+        click(1, PayCol::Hours);
+    };
+    const std::vector<Case> cases = {
+        {"a state tax posted", {From::Employees}, post},
+        {"an insurance posted over an open state tax", {From::Employees, From::Aux}, post},
+        {"a state tax posted over an open insurance", {From::Aux, From::Employees}, post},
+        {"an insurance cancelled over an open state tax", {From::Employees, From::Aux}, cancel},
+        {"an hours click over an open insurance", {From::Aux}, hoursClick},
+    };
+    for (const Case& c : cases) {
+        for (From from : c.opened) {
+            const bool aux = from == From::Aux;
+            if (f->fgAux->isHidden() != !aux) f->cmdPayroll[PayrollButton::ToggleAux]->click();
+            if (aux)
+                clickAux(1, AuxCol::Insurance);
+            else
+                click(1, PayCol::State);
+        }
+        ASSERT_FALSE(f->fraState->isHidden()) << c.rule;
+        c.close(*f);
+        EXPECT_TRUE(f->fraState->isHidden()) << c.rule;
+        EXPECT_TRUE(f->fgEmployees->isEnabled()) << c.rule;
+        EXPECT_TRUE(f->fgAux->isEnabled()) << c.rule;
+    }
+}

@@ -356,3 +356,50 @@ TEST_F(StartupTest, TheKeyboardAloneTakesANewOwnerFromTheWelcomeScreenToTheFirst
     EXPECT_EQ(run.fgEmployees->textMatrix(1, PayCol::Hours), QStringLiteral("32"));
     EXPECT_TRUE(ended.empty());
 }
+
+// The splash opens ready for Continue: a key that presses it goes the way a click on it
+// goes, the welcome frame at a first start, and presses nothing else on the way.
+TEST_F(StartupTest, TheSplashOpensOnContinueAndOneKeyPressesOnlyIt) {
+    struct Case {
+        const char* rule;
+        bool business;
+        int key;
+        const char* text;
+        QStringList visible;
+        bool welcome;
+    };
+    const std::vector<Case> cases = {
+        {"Enter at a first start welcomes the user",
+         false,
+         Qt::Key_Return,
+         "\r",
+         {QStringLiteral("frmSplash")},
+         true},
+        {"Space at a first start welcomes the user",
+         false,
+         Qt::Key_Space,
+         " ",
+         {QStringLiteral("frmSplash")},
+         true},
+        {"Enter with a business goes to the menu",
+         true,
+         Qt::Key_Return,
+         "\r",
+         {QStringLiteral("frmStartup")},
+         false},
+    };
+    for (const Case& c : cases) {
+        if (c.business) writeBusinessData();
+        Main();
+        frmSplash& splash = Form<frmSplash>();
+        ASSERT_TRUE(ActivateWindow(&splash)) << c.rule;
+        EXPECT_EQ(splash.focusWidget(), splash.cmdContinue) << c.rule;
+        PressKeyIn(&splash, c.key, QString::fromLatin1(c.text));
+        deleteUnloadedScreens();
+        EXPECT_EQ(visibleScreens(), c.visible) << c.rule;
+        EXPECT_EQ(IsLoaded<frmSplash>() && splash.fraWelcome->isVisible(), c.welcome) << c.rule;
+        ExitProgram();
+        deleteUnloadedScreens();
+        ReleaseProgramLock();
+    }
+}
