@@ -132,7 +132,7 @@ bool frmEmployees::keyDown(int index, const QKeyEvent& key) {
     // Keys that only move (Tab, arrows, Shift on its own) leave the amount alone.
     const bool edits = typesCharacter || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete;
     if (!edits) return false;
-    if (box->text() == ZeroText() || (typesCharacter && key.modifiers() == Qt::ShiftModifier)) box->clear();
+    if (box->text() == ZeroBoxText(index) || (typesCharacter && key.modifiers() == Qt::ShiftModifier)) box->clear();
     const qsizetype kept = box->text().size() - box->selectedText().size();
     return typesCharacter && kept >= TypingLimit(index);
 }
