@@ -339,8 +339,8 @@ void frmHistory::cmdHistory_Click(int index) {
         calculate();
         break;
     case HistoryButton::Clear:
-        if (MsgBox(QStringLiteral("Click YES to DELETE ALL ENTIES and START OVER"), MsgButtons::YesNo,
-                   QStringLiteral("Delete Payroll")) == MsgAnswer::Yes)
+        if (AskToDiscard(QStringLiteral("Click YES to DELETE ALL ENTIES and START OVER"),
+                         QStringLiteral("Delete Payroll")) == MsgAnswer::Yes)
             ClearHistoryGrids();
         break;
     default:

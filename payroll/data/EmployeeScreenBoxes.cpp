@@ -100,8 +100,8 @@ void frmEmployees::txtEmployee_GotFocus(int index) {
 }
 
 void frmEmployees::askClearPercentage() {
-    if (MsgBox(QStringLiteral("Would you like to Clear Percentage?"), MsgButtons::YesNo,
-               QStringLiteral("Clear 401k Percentage")) == MsgAnswer::Yes)
+    if (AskToDiscard(QStringLiteral("Would you like to Clear Percentage?"), QStringLiteral("Clear 401k Percentage")) ==
+        MsgAnswer::Yes)
         txtEmployee[EmployeeBox::Percent401k]->clear();
 }
 
