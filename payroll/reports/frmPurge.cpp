@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "DataFileNames.h"
 #include "DataFiles.h"
+#include "DateBox.h"
 #include "Dates.h"
 #include "Dialogs.h"
 #include "FileErrors.h"
@@ -118,9 +119,7 @@ void frmPurge::buildControls() {
         button->setToolTip(QString::fromLatin1(Buttons[i].hint));
         connect(button, &QPushButton::clicked, this, [this, i] { cmdPurge_Click(i); });
     }
-    DTPicker1 = NewControl<QDateEdit>(face, QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    DTPicker1 = NewControl<DateBox>(face, QStringLiteral("DTPicker1"));
     DTPicker1->setAccessibleName(QStringLiteral("Pay date to purge"));
 
     // What to do first, read left to right: the date, then its purge.
