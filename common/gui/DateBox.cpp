@@ -2,19 +2,20 @@
 
 #include "Dialogs.h"
 
+#include <QDate>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
-DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
-    setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("M/d/yyyy"));
-}
+namespace {
 
-std::optional<QDate> DateBox::DateOfTyped(const QString& text) {
+// The date of a month/day/year text with a four-digit year, separated by "/" or "-";
+// nullopt when the text is no such date.
+std::optional<QDate> DateOfTyped(const QString& text) {
     // A two-digit year is not taken: a guessed century would put a pay in the wrong tax year.
     static const QRegularExpression form(QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})$"));
     const QRegularExpressionMatch match = form.match(text.trimmed());
@@ -22,6 +23,13 @@ std::optional<QDate> DateBox::DateOfTyped(const QString& text) {
     const QDate date(match.captured(3).toInt(), match.captured(1).toInt(), match.captured(2).toInt());
     if (!date.isValid()) return std::nullopt;
     return date;
+}
+
+} // namespace
+
+DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("M/d/yyyy"));
 }
 
 void DateBox::showText(const QString& text) {
@@ -96,6 +104,11 @@ void DateBox::focusOutEvent(QFocusEvent* event) {
 void DateBox::mousePressEvent(QMouseEvent* event) {
     takeTyped();
     QDateEdit::mousePressEvent(event);
+}
+
+void DateBox::wheelEvent(QWheelEvent* event) {
+    takeTyped();
+    QDateEdit::wheelEvent(event);
 }
 
 bool DateBox::event(QEvent* event) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QDateEdit>
 #include <QString>
 
@@ -11,6 +10,7 @@ class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QValidator;
+class QWheelEvent;
 
 // The suite's one date box. From the moment it gets the focus, a date typed as
 // month/day/year (12/5/2026, 12/05/2026, 12-5-2026) replaces its whole date; Tab and
@@ -22,16 +22,13 @@ class DateBox : public QDateEdit {
 public:
     explicit DateBox(QWidget* parent = nullptr);
 
-    // The date of a month/day/year text with a four-digit year, separated by "/" or "-";
-    // nullopt when the text is no such date.
-    static std::optional<QDate> DateOfTyped(const QString& text);
-
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void showText(const QString& text);
