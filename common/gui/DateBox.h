@@ -35,6 +35,6 @@ private:
     // Takes the typed text as the date, or refuses it; the box stops taking typing.
     void takeTyped();
 
-    std::optional<QString> typed_; // what has been typed since the focus came, once typing began
+    std::optional<QString> typed_;          // what has been typed since the focus came, once typing began
     const QValidator* validator_ = nullptr; // the spin box's own, set aside while typing
 };

@@ -39,7 +39,8 @@ MsgAnswer Ask(const QString& text, MsgButtons buttons, const QString& title, Msg
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread()) {
         QMetaObject::invokeMethod(
-            app, [text, buttons, title, defaultButton] { Dialogs().message(text, buttons, title, defaultButton); },
+            app,
+            [text, buttons, title, defaultButton] { Dialogs().message(text, buttons, title, defaultButton); },
             Qt::QueuedConnection);
         if (buttons == MsgButtons::OK) return MsgAnswer::OK;
         return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;

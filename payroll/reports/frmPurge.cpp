@@ -235,7 +235,8 @@ void frmPurge::cmdPurge_Click(int index) {
 // ---- The complete purge --------------------------------------------------------------------
 
 void frmPurge::purgeAll() {
-    if (!YesToDiscard(QStringLiteral("This will Purge all Payroll Records"), QStringLiteral("Purge All Payrolls")) ||
+    if (!YesToDiscard(QStringLiteral("This will Purge all Payroll Records"),
+                      QStringLiteral("Purge All Payrolls")) ||
         !YesToDiscard(QStringLiteral("Are you Sure?"), QStringLiteral("Confirm Purge")) ||
         !YesToDiscard(QStringLiteral("Are you REALLY Sure?"), QStringLiteral("Re-Confirm Purge")))
         return;

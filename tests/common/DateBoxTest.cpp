@@ -47,7 +47,8 @@ TEST_F(DateBoxTest, ATypedDateReplacesTheWholeDateAndAnImpossibleOneIsRefused) {
     auto* before = new QLineEdit;
     auto* box = new DateBox;
     auto* after = new QLineEdit;
-    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(box), static_cast<QWidget*>(after)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(before), static_cast<QWidget*>(box), static_cast<QWidget*>(after)})
         layout->addWidget(w);
     ASSERT_TRUE(ActivateWindow(&window));
     for (const Row& row : rows) {

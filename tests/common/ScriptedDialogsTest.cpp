@@ -57,8 +57,9 @@ TEST(ScriptedDialogsCheck, EnterOnTheRealBoxAnswersItsDefaultButton) {
         MsgButtons buttons;
         MsgAnswer defaultButton;
     };
-    for (const Row row : {Row{MsgButtons::YesNo, MsgAnswer::Yes}, Row{MsgButtons::YesNo, MsgAnswer::No},
-                          Row{MsgButtons::OKCancel, MsgAnswer::OK}, Row{MsgButtons::YesNoCancel, MsgAnswer::Yes}}) {
+    for (const Row row :
+         {Row{MsgButtons::YesNo, MsgAnswer::Yes}, Row{MsgButtons::YesNo, MsgAnswer::No},
+          Row{MsgButtons::OKCancel, MsgAnswer::OK}, Row{MsgButtons::YesNoCancel, MsgAnswer::Yes}}) {
         QTimer::singleShot(0, [] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);

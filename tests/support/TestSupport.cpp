@@ -132,10 +132,18 @@ void PressKeyIn(QWidget* window, int key, const QString& text) {
 void TypeIn(QWidget* window, const QString& keys) {
     for (const QChar c : keys) {
         switch (c.unicode()) {
-        case u'\b': PressKeyIn(window, Qt::Key_Backspace); break;
-        case 0x1b: PressKeyIn(window, Qt::Key_Escape); break;
-        case u'\t': PressKeyIn(window, Qt::Key_Tab); break;
-        case u'\r': PressKeyIn(window, Qt::Key_Return); break;
+        case u'\b':
+            PressKeyIn(window, Qt::Key_Backspace);
+            break;
+        case 0x1b:
+            PressKeyIn(window, Qt::Key_Escape);
+            break;
+        case u'\t':
+            PressKeyIn(window, Qt::Key_Tab);
+            break;
+        case u'\r':
+            PressKeyIn(window, Qt::Key_Return);
+            break;
         default: {
             const QKeyCombination key = QKeySequence(QString(c))[0];
             PressKeyIn(window, key.key(), QString(c));
