@@ -2,6 +2,7 @@
 #include "CreatorPayroll.h"
 
 #include "Controls.h"
+#include "DateBox.h"
 #include "FlexGrid.h"
 #include "GridRoutines.h"
 #include "frmPayroll.h"
@@ -113,9 +114,7 @@ void frmPayroll::BuildWorkingFrame() {
     lblDate = NewControl<QLabel>(fraHourly, QStringLiteral("lblDate"));
     imgArrow = NewControl<QLabel>(fraHourly, QStringLiteral("imgArrow"));
     imgArrow->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(24, 24));
-    DTPicker1 = NewControl<QDateEdit>(fraHourly, QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    DTPicker1 = NewControl<DateBox>(fraHourly, QStringLiteral("DTPicker1"));
     lblDate->setBuddy(DTPicker1);
     lblKey = NewControl<QLabel>(fraHourly, QStringLiteral("lblKey"));
     fgEmployees = NewControl<FlexGrid>(fraHourly, QStringLiteral("fgEmployees"));

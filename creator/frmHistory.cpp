@@ -1,6 +1,7 @@
 #include "frmHistory.h"
 
 #include "Controls.h"
+#include "DateBox.h"
 #include "Dates.h"
 #include "Dialogs.h"
 #include "FileErrors.h"
@@ -72,9 +73,7 @@ void frmHistory::buildFace() {
     dateLabels->addWidget(line1);
     dateLabels->addWidget(line2);
     top->addLayout(dateLabels);
-    DTPicker1 = NewControl<QDateEdit>(face, QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    DTPicker1 = NewControl<DateBox>(face, QStringLiteral("DTPicker1"));
     line2->setBuddy(DTPicker1);
     top->addWidget(DTPicker1);
     Image2 = NewControl<QLabel>(face, QStringLiteral("Image2"));
@@ -340,8 +339,8 @@ void frmHistory::cmdHistory_Click(int index) {
         calculate();
         break;
     case HistoryButton::Clear:
-        if (MsgBox(QStringLiteral("Click YES to DELETE ALL ENTIES and START OVER"), MsgButtons::YesNo,
-                   QStringLiteral("Delete Payroll")) == MsgAnswer::Yes)
+        if (AskToDiscard(QStringLiteral("Click YES to DELETE ALL ENTIES and START OVER"),
+                         QStringLiteral("Delete Payroll")) == MsgAnswer::Yes)
             ClearHistoryGrids();
         break;
     default:

@@ -317,16 +317,16 @@ void frmMain::billingCycleSearch() {
 }
 
 void frmMain::clearAllRecipients() {
-    if (MsgBox(QStringLiteral("This will remove ALL Recipients\r\nfrom the Mailing List"), MsgButtons::YesNo,
-               QStringLiteral("Delete ALL")) != MsgAnswer::Yes)
+    if (AskToDiscard(QStringLiteral("This will remove ALL Recipients\r\nfrom the Mailing List"),
+                     QStringLiteral("Delete ALL")) != MsgAnswer::Yes)
         return;
     SelectAll(lstAccounts, false);
     ShowRecipients();
 }
 
 void frmMain::deleteSelectedRecipient() {
-    if (MsgBox(QStringLiteral("This will remove the current Recipient\r\nfrom the Mailing List"), MsgButtons::YesNo,
-               QStringLiteral("Delete Recipient")) != MsgAnswer::Yes)
+    if (AskToDiscard(QStringLiteral("This will remove the current Recipient\r\nfrom the Mailing List"),
+                     QStringLiteral("Delete Recipient")) != MsgAnswer::Yes)
         return;
     const QListWidgetItem* chosen = lstRecipients->currentItem();
     if (chosen != nullptr) {

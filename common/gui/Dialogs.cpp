@@ -30,18 +30,33 @@ std::unique_ptr<DialogHandler> SetDialogHandler(std::unique_ptr<DialogHandler> h
 
 DialogHandler& Dialogs() { return *handlerSlot(); }
 
-MsgAnswer MsgBox(const QString& text, MsgButtons buttons, const QString& title) {
+namespace {
+
+MsgAnswer Ask(const QString& text, MsgButtons buttons, const QString& title, MsgAnswer defaultButton) {
     // A box opened by a worker thread would wait for an answer while the screen thread
     // waits for the worker: the screen thread shows the message once it is free again,
     // and the worker goes on as if the user had declined.
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread()) {
         QMetaObject::invokeMethod(
-            app, [text, buttons, title] { Dialogs().message(text, buttons, title); }, Qt::QueuedConnection);
+            app,
+            [text, buttons, title, defaultButton] { Dialogs().message(text, buttons, title, defaultButton); },
+            Qt::QueuedConnection);
         if (buttons == MsgButtons::OK) return MsgAnswer::OK;
         return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
     }
-    return Dialogs().message(text, buttons, title);
+    return Dialogs().message(text, buttons, title, defaultButton);
+}
+
+} // namespace
+
+MsgAnswer MsgBox(const QString& text, MsgButtons buttons, const QString& title) {
+    const bool ok = buttons == MsgButtons::OK || buttons == MsgButtons::OKCancel;
+    return Ask(text, buttons, title, ok ? MsgAnswer::OK : MsgAnswer::Yes);
+}
+
+MsgAnswer AskToDiscard(const QString& text, const QString& title) {
+    return Ask(text, MsgButtons::YesNo, title, MsgAnswer::No);
 }
 
 std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
@@ -60,7 +75,8 @@ void AlarmBeep() {
 
 QString ProgramTitle() { return QCoreApplication::applicationName(); }
 
-MsgAnswer QtDialogHandler::message(const QString& text, MsgButtons buttons, const QString& title) {
+MsgAnswer QtDialogHandler::message(const QString& text, MsgButtons buttons, const QString& title,
+                                   MsgAnswer defaultButton) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(shownTitle(title));
     box.setText(shownText(text));
@@ -71,6 +87,12 @@ MsgAnswer QtDialogHandler::message(const QString& text, MsgButtons buttons, cons
     case MsgButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    switch (defaultButton) {
+    case MsgAnswer::OK: box.setDefaultButton(QMessageBox::Ok); break;
+    case MsgAnswer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+    case MsgAnswer::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+    case MsgAnswer::No: box.setDefaultButton(QMessageBox::No); break;
     }
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgAnswer::OK;
@@ -126,8 +148,9 @@ ScriptedDialogs& ScriptedDialogs::answerFolder(std::optional<QString> folder) {
     return *this;
 }
 
-MsgAnswer ScriptedDialogs::message(const QString& text, MsgButtons buttons, const QString& title) {
-    shown.push_back({Kind::Message, text, title, buttons});
+MsgAnswer ScriptedDialogs::message(const QString& text, MsgButtons buttons, const QString& title,
+                                   MsgAnswer defaultButton) {
+    shown.push_back({Kind::Message, text, title, buttons, defaultButton});
     if (buttons == MsgButtons::OK) return MsgAnswer::OK;
     if (!pending.empty() && std::holds_alternative<MsgAnswer>(pending.front())) {
         const MsgAnswer a = std::get<MsgAnswer>(pending.front());
@@ -139,7 +162,7 @@ MsgAnswer ScriptedDialogs::message(const QString& text, MsgButtons buttons, cons
 }
 
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title, const QString&) {
-    shown.push_back({Kind::Input, prompt, title, MsgButtons::OKCancel});
+    shown.push_back({Kind::Input, prompt, title, MsgButtons::OKCancel, MsgAnswer::OK});
     std::optional<QString> answer;
     if (!pending.empty() && std::holds_alternative<std::optional<QString>>(pending.front())) {
         answer = std::get<std::optional<QString>>(std::move(pending.front()));
@@ -151,7 +174,7 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
 }
 
 std::optional<int> ScriptedDialogs::printDialog(QPrinter*) {
-    shown.push_back({Kind::PrintDialog, {}, {}, MsgButtons::OKCancel});
+    shown.push_back({Kind::PrintDialog, {}, {}, MsgButtons::OKCancel, MsgAnswer::OK});
     if (!pending.empty() && std::holds_alternative<PrintAnswer>(pending.front())) {
         const PrintAnswer a = std::get<PrintAnswer>(pending.front());
         pending.pop_front();
@@ -163,7 +186,7 @@ std::optional<int> ScriptedDialogs::printDialog(QPrinter*) {
 }
 
 std::optional<QString> ScriptedDialogs::folderDialog(const QString& title, const QString&) {
-    shown.push_back({Kind::FolderDialog, {}, title, MsgButtons::OKCancel});
+    shown.push_back({Kind::FolderDialog, {}, title, MsgButtons::OKCancel, MsgAnswer::OK});
     if (!pending.empty() && std::holds_alternative<FolderAnswer>(pending.front())) {
         const FolderAnswer answer = std::get<FolderAnswer>(pending.front());
         pending.pop_front();

@@ -18,7 +18,9 @@ enum class MsgAnswer { OK, Cancel, Yes, No };
 class DialogHandler {
 public:
     virtual ~DialogHandler() = default;
-    virtual MsgAnswer message(const QString& text, MsgButtons buttons, const QString& title) = 0;
+    // defaultButton is the button Enter presses, one of those shown.
+    virtual MsgAnswer message(const QString& text, MsgButtons buttons, const QString& title,
+                              MsgAnswer defaultButton) = 0;
     // nullopt when the user cancels (an empty answer is an empty text).
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText) = 0;
@@ -37,7 +39,11 @@ DialogHandler& Dialogs();
 // Texts may hold CR LF line breaks; an empty title shows the program's title. Asked off
 // the screen thread, the message is shown later by the screen thread and the answer is
 // at once the one that changes nothing (OK, No or Cancel).
+// Enter presses the first button (OK or Yes).
 MsgAnswer MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK, const QString& title = {});
+// A Yes/No question whose Yes throws data away (clears, purges, deletes, voids, restores
+// over): Enter answers No, so that a key pressed only to move on keeps the data.
+MsgAnswer AskToDiscard(const QString& text, const QString& title = {});
 std::optional<QString> InputBox(const QString& prompt, const QString& title = {},
                                 const QString& defaultText = {});
 void Beep();
@@ -51,7 +57,8 @@ QString ProgramTitle();
 // Real dialogs on screen.
 class QtDialogHandler : public DialogHandler {
 public:
-    MsgAnswer message(const QString& text, MsgButtons buttons, const QString& title) override;
+    MsgAnswer message(const QString& text, MsgButtons buttons, const QString& title,
+                      MsgAnswer defaultButton) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
     void beep() override;
@@ -83,6 +90,7 @@ public:
         QString text; // message text or input prompt, CR LF kept as given
         QString title;
         MsgButtons buttons = MsgButtons::OK;
+        MsgAnswer defaultButton = MsgAnswer::OK;
     };
 
     ScriptedDialogs& answer(MsgAnswer a);
@@ -90,7 +98,8 @@ public:
     ScriptedDialogs& answerPrintDialog(bool accept, int copies = 1);
     ScriptedDialogs& answerFolder(std::optional<QString> folder);
 
-    MsgAnswer message(const QString& text, MsgButtons buttons, const QString& title) override;
+    MsgAnswer message(const QString& text, MsgButtons buttons, const QString& title,
+                      MsgAnswer defaultButton) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
     void beep() override { ++beeps; }

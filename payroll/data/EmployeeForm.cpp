@@ -211,6 +211,12 @@ QString PercentBoxText(float percent) {
     return QString::fromLatin1(digits, result.ptr - digits);
 }
 
+QString ZeroBoxText(int index) {
+    if (index <= EmployeeBox::SSN) return {};
+    if (index == EmployeeBox::Percent401k) return PercentBoxText(0.0f);
+    return CurrencyText(Money());
+}
+
 QString TerminationText(const QString& maskedText) {
     const bool anyDigit =
         std::any_of(maskedText.begin(), maskedText.end(), [](QChar c) { return c.isDigit(); });

@@ -119,6 +119,10 @@ int StateEntryOf(const QString& storedState, const QStringList& stateNames);
 
 // The 401k percent as the box shows it: the float's shortest decimal form ("3.5").
 QString PercentBoxText(float percent);
+// What a box shows when it holds nothing: the identity and contact boxes are empty, the
+// percent box shows a plain zero (a percent is never shown as currency), the money and
+// year-to-date boxes zero dollars.
+QString ZeroBoxText(int index);
 // The termination date's text as stored: blank when the mask holds no digit.
 QString TerminationText(const QString& maskedText);
 

@@ -100,8 +100,8 @@ void frmEmployees::txtEmployee_GotFocus(int index) {
 }
 
 void frmEmployees::askClearPercentage() {
-    if (MsgBox(QStringLiteral("Would you like to Clear Percentage?"), MsgButtons::YesNo,
-               QStringLiteral("Clear 401k Percentage")) == MsgAnswer::Yes)
+    if (AskToDiscard(QStringLiteral("Would you like to Clear Percentage?"),
+                     QStringLiteral("Clear 401k Percentage")) == MsgAnswer::Yes)
         txtEmployee[EmployeeBox::Percent401k]->clear();
 }
 
@@ -132,7 +132,8 @@ bool frmEmployees::keyDown(int index, const QKeyEvent& key) {
     // Keys that only move (Tab, arrows, Shift on its own) leave the amount alone.
     const bool edits = typesCharacter || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete;
     if (!edits) return false;
-    if (box->text() == ZeroText() || (typesCharacter && key.modifiers() == Qt::ShiftModifier)) box->clear();
+    if (box->text() == ZeroBoxText(index) || (typesCharacter && key.modifiers() == Qt::ShiftModifier))
+        box->clear();
     const qsizetype kept = box->text().size() - box->selectedText().size();
     return typesCharacter && kept >= TypingLimit(index);
 }

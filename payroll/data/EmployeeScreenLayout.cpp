@@ -1,6 +1,7 @@
 // How the employee screen is put together: its frames, boxes, lists and menus.
 
 #include "Controls.h"
+#include "DateBox.h"
 #include "GridRoutines.h"
 #include "frmEmployees.h"
 
@@ -50,10 +51,7 @@ QFormLayout* NewForm() {
 }
 
 QDateEdit* NewDatePicker(QWidget* parent, const QString& name) {
-    auto* picker = NewControl<QDateEdit>(parent, name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    return picker;
+    return NewControl<DateBox>(parent, name);
 }
 
 QComboBox* NewList(QWidget* parent, const QString& name, const QStringList& entries) {

@@ -25,10 +25,6 @@ namespace {
 
 const QString SaveTitle = QStringLiteral("Save Employee");
 
-QString ZeroText() {
-    return CurrencyText(Money());
-}
-
 QStringList EntriesOf(const QComboBox* list) {
     QStringList entries;
     for (int i = 0; i < list->count(); ++i)
@@ -310,7 +306,7 @@ void frmEmployees::showPhoto() {
 void frmEmployees::ClearEmployeeForm() {
     for (int i = 0; i < EmployeeBoxCount; ++i) {
         if (txtEmployee[i] == nullptr || i == EmployeeBox::Label401k) continue;
-        txtEmployee[i]->setText(i <= EmployeeBox::SSN ? QString() : ZeroText());
+        txtEmployee[i]->setText(ZeroBoxText(i));
     }
     // Neither a termination date nor the nonresident flag may carry over to the next employee.
     txtTermination->clear();

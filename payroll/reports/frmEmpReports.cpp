@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "DataFileNames.h"
 #include "DataFiles.h"
+#include "DateBox.h"
 #include "Dates.h"
 #include "EmployeeHistory.h"
 #include "FileErrors.h"
@@ -177,12 +178,8 @@ void frmEmpReports::buildControls() {
     }
     auto* startLabel = new QLabel(QStringLiteral("Start Date"), face);
     auto* endLabel = new QLabel(QStringLiteral("End Date"), face);
-    DTStart = NewControl<QDateEdit>(face, QStringLiteral("DTStart"));
-    DTEnd = NewControl<QDateEdit>(face, QStringLiteral("DTEnd"));
-    for (QDateEdit* picker : {DTStart, DTEnd}) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    }
+    DTStart = NewControl<DateBox>(face, QStringLiteral("DTStart"));
+    DTEnd = NewControl<DateBox>(face, QStringLiteral("DTEnd"));
     DTStart->setToolTip(QStringLiteral("1st date of the report"));
     DTEnd->setToolTip(QStringLiteral("Final Date of the report"));
     startLabel->setBuddy(DTStart);

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "DataFileNames.h"
 #include "DataFiles.h"
+#include "DateBox.h"
 #include "Dates.h"
 #include "Dialogs.h"
 #include "FileErrors.h"
@@ -49,6 +50,11 @@ const QString VoidChecksTitle = QStringLiteral("Void Checks");
 
 bool Yes(const QString& text, const QString& title) {
     return MsgBox(text, MsgButtons::YesNo, title) == MsgAnswer::Yes;
+}
+
+// A question whose Yes throws records (or printed checks) away.
+bool YesToDiscard(const QString& text, const QString& title) {
+    return AskToDiscard(text, title) == MsgAnswer::Yes;
 }
 
 // Where the user really changes each account's balance.
@@ -113,9 +119,7 @@ void frmPurge::buildControls() {
         button->setToolTip(QString::fromLatin1(Buttons[i].hint));
         connect(button, &QPushButton::clicked, this, [this, i] { cmdPurge_Click(i); });
     }
-    DTPicker1 = NewControl<QDateEdit>(face, QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    DTPicker1 = NewControl<DateBox>(face, QStringLiteral("DTPicker1"));
     DTPicker1->setAccessibleName(QStringLiteral("Pay date to purge"));
 
     // What to do first, read left to right: the date, then its purge.
@@ -231,16 +235,17 @@ void frmPurge::cmdPurge_Click(int index) {
 // ---- The complete purge --------------------------------------------------------------------
 
 void frmPurge::purgeAll() {
-    if (!Yes(QStringLiteral("This will Purge all Payroll Records"), QStringLiteral("Purge All Payrolls")) ||
-        !Yes(QStringLiteral("Are you Sure?"), QStringLiteral("Confirm Purge")) ||
-        !Yes(QStringLiteral("Are you REALLY Sure?"), QStringLiteral("Re-Confirm Purge")))
+    if (!YesToDiscard(QStringLiteral("This will Purge all Payroll Records"),
+                      QStringLiteral("Purge All Payrolls")) ||
+        !YesToDiscard(QStringLiteral("Are you Sure?"), QStringLiteral("Confirm Purge")) ||
+        !YesToDiscard(QStringLiteral("Are you REALLY Sure?"), QStringLiteral("Re-Confirm Purge")))
         return;
     const QString again = QStringLiteral("Purge All Payroll Records again to finish it.");
     try {
         PurgeAllPayroll();
         if (FileExists(CheckbookFileOf(RegisterFile)) &&
-            Yes(QStringLiteral("Would you like to Purge your Check Register?"),
-                QStringLiteral("Purge Check Register")))
+            YesToDiscard(QStringLiteral("Would you like to Purge your Check Register?"),
+                         QStringLiteral("Purge Check Register")))
             PurgeCheckRegister(RegisterFile);
     } catch (const FileError& error) {
         ReportStoppedPurge(error, again);
@@ -254,9 +259,9 @@ void frmPurge::purgeAll() {
 
 void frmPurge::purgeDated() {
     const QDate payDate = DTPicker1->date();
-    if (!Yes(QStringLiteral("This will Purge Payroll created ") + ShortDateText(payDate),
-             QStringLiteral("Purge Payroll")) ||
-        !Yes(QStringLiteral("Are you Sure?"), QStringLiteral("Confirm Purge")))
+    if (!YesToDiscard(QStringLiteral("This will Purge Payroll created ") + ShortDateText(payDate),
+                      QStringLiteral("Purge Payroll")) ||
+        !YesToDiscard(QStringLiteral("Are you Sure?"), QStringLiteral("Confirm Purge")))
         return;
     try {
         PurgeDatedPayroll(payDate);
@@ -344,7 +349,7 @@ void frmPurge::voidCheckEntries() {
 
     if (voided.voided > 0 &&
         Yes(QStringLiteral("Do you have the pay checks (Not Distributed) ?"), VoidChecksTitle) &&
-        Yes(QStringLiteral("Would you like to print VOID on the checks ?"), VoidChecksTitle)) {
+        YesToDiscard(QStringLiteral("Would you like to print VOID on the checks ?"), VoidChecksTitle)) {
         PrintVoidOnChecks(voided.voided);
         return;
     }

@@ -1,6 +1,7 @@
 #include "frmReports.h"
 
 #include "Controls.h"
+#include "DateBox.h"
 #include "FlexGrid.h"
 
 #include <QAction>
@@ -100,14 +101,10 @@ QWidget* frmReports::buildControls() {
     auto* dateGrid = new QGridLayout(dates);
     dateGrid->addWidget(Caption(dates, Label1, 0, "Report Dates"), 0, 0, 1, 2);
     dateGrid->addWidget(Caption(dates, Label1, 1, "Click Year or Quarter Below or Enter Start and End Date"), 1, 0, 1, 2);
-    DTStart = NewControl<QDateEdit>(dates, QStringLiteral("DTStart"));
-    DTEnd = NewControl<QDateEdit>(dates, QStringLiteral("DTEnd"));
+    DTStart = NewControl<DateBox>(dates, QStringLiteral("DTStart"));
+    DTEnd = NewControl<DateBox>(dates, QStringLiteral("DTEnd"));
     DTStart->setToolTip(QStringLiteral("1st date of the report"));
     DTEnd->setToolTip(QStringLiteral("Final Date of the report"));
-    for (QDateEdit* picker : {DTStart, DTEnd}) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    }
     Caption(dates, Label1, 2, "Starting Date")->setBuddy(DTStart);
     Caption(dates, Label1, 3, "Ending Date")->setBuddy(DTEnd);
     dateGrid->addWidget(Label1[2], 2, 0);

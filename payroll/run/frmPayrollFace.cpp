@@ -2,6 +2,7 @@
 #include "frmPayroll.h"
 
 #include "Controls.h"
+#include "DateBox.h"
 #include "FlexGrid.h"
 
 #include <QAction>
@@ -181,12 +182,8 @@ void frmPayroll::BuildGridsPanel() {
         lblHelp[i]->setText(QString::fromUtf8(help[i]));
     imgArrow = NewPicture(fraHourly, QStringLiteral("imgArrow"), QStyle::SP_ArrowRight, QString());
     imgArrow->setCursor(Qt::ArrowCursor);
-    for (QDateEdit** picker : {&DTPicker1, &DTPicker2}) {
-        *picker = NewControl<QDateEdit>(fraHourly, picker == &DTPicker1 ? QStringLiteral("DTPicker1")
-                                                                        : QStringLiteral("DTPicker2"));
-        (*picker)->setCalendarPopup(true);
-        (*picker)->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    }
+    DTPicker1 = NewControl<DateBox>(fraHourly, QStringLiteral("DTPicker1"));
+    DTPicker2 = NewControl<DateBox>(fraHourly, QStringLiteral("DTPicker2"));
     DTPicker1->setToolTip(QStringLiteral("Last Date of Pay Period"));
     DTPicker2->setToolTip(QStringLiteral("Date Check is valid"));
     lblHelp[HelpLabel::PeriodDate]->setBuddy(DTPicker1);

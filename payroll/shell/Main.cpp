@@ -39,7 +39,8 @@ void OfferRestore(const QString& name) {
     const QString text = damaged + QStringLiteral("\r\nIts copy in the Backup folder was kept.\r\n\r\n"
                                                   "Restore %1 from the Backup folder?")
                                        .arg(name);
-    if (MsgBox(text, MsgButtons::YesNo, QStringLiteral("Damaged File")) != MsgAnswer::Yes) {
+    // Putting the copy back throws away what the damaged file still holds.
+    if (AskToDiscard(text, QStringLiteral("Damaged File")) != MsgAnswer::Yes) {
         // Its loaders need not tell the user again.
         NoteDamageTold(u'/' + name);
         return;

@@ -1,7 +1,11 @@
 #include "Dialogs.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest-spi.h>
 
@@ -44,6 +48,27 @@ TEST(ScriptedDialogsCheck, AMessageAskedByAWorkerIsShownByTheScreenThreadLater) 
     c.dialogs->answer(MsgAnswer::No);
     QCoreApplication::processEvents();
     EXPECT_EQ(c.dialogs->messages(), (std::vector<QString>{QStringLiteral("Stopped"), QStringLiteral("Go on?")}));
+}
+
+// Enter on the real box presses its default button: the first one, or No for a question
+// whose Yes throws data away.
+TEST(ScriptedDialogsCheck, EnterOnTheRealBoxAnswersItsDefaultButton) {
+    struct Row {
+        MsgButtons buttons;
+        MsgAnswer defaultButton;
+    };
+    for (const Row row :
+         {Row{MsgButtons::YesNo, MsgAnswer::Yes}, Row{MsgButtons::YesNo, MsgAnswer::No},
+          Row{MsgButtons::OKCancel, MsgAnswer::OK}, Row{MsgButtons::YesNoCancel, MsgAnswer::Yes}}) {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+        });
+        EXPECT_EQ(QtDialogHandler().message(QStringLiteral("Clear it?"), row.buttons, {}, row.defaultButton),
+                  row.defaultButton);
+    }
 }
 
 } // namespace

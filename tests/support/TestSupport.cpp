@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
 
 #include <QDir>
@@ -126,6 +127,29 @@ void PressKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifie
 void PressKeyIn(QWidget* window, int key, const QString& text) {
     QWidget* focus = window->focusWidget();
     PressKey(focus ? focus : window, key, text);
+}
+
+void TypeIn(QWidget* window, const QString& keys) {
+    for (const QChar c : keys) {
+        switch (c.unicode()) {
+        case u'\b':
+            PressKeyIn(window, Qt::Key_Backspace);
+            break;
+        case 0x1b:
+            PressKeyIn(window, Qt::Key_Escape);
+            break;
+        case u'\t':
+            PressKeyIn(window, Qt::Key_Tab);
+            break;
+        case u'\r':
+            PressKeyIn(window, Qt::Key_Return);
+            break;
+        default: {
+            const QKeyCombination key = QKeySequence(QString(c))[0];
+            PressKeyIn(window, key.key(), QString(c));
+        }
+        }
+    }
 }
 
 bool TabTo(QWidget* window, const QWidget* target, int mostPresses) {

@@ -34,6 +34,9 @@ class QWidget;
 // anything, as text), and the key pressed on whichever widget of the window has the focus.
 void PressKey(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void PressKeyIn(QWidget* window, int key, const QString& text = {});
+// Types the keys into whichever widget of the window has the focus: the characters as
+// typed, "\b" Backspace, "\x1b" Escape, "\t" Tab, "\r" Enter.
+void TypeIn(QWidget* window, const QString& keys);
 // Tab (or Shift+Tab) until the window's focus is on the widget; false when it never is.
 bool TabTo(QWidget* window, const QWidget* target, int mostPresses = 80);
 // Shows the window as the active one, so that the focus moves within it as it does for a user.

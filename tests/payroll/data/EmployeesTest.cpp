@@ -183,6 +183,10 @@ TEST_F(EmployeeScreen, NewEmployeeAfterALoadedOneStartsFromAClearedRecord) {
     screen.mnuAdd->trigger();
     EXPECT_EQ(box(EmployeeBox::EmployeeNo)->text(), QStringLiteral("1002"));
     EXPECT_EQ(box(EmployeeBox::YTDGross)->text(), QStringLiteral("$0.00"));
+    // A percent is never shown as currency; what the user types replaces its zero.
+    EXPECT_EQ(box(EmployeeBox::Percent401k)->text(), QStringLiteral("0"));
+    Type(box(EmployeeBox::Percent401k), QStringLiteral("6.5"));
+    EXPECT_EQ(box(EmployeeBox::Percent401k)->text(), QStringLiteral("6.5"));
     // No state is offered that the user did not choose.
     EXPECT_EQ(screen.cboStates->currentIndex(), -1);
     EXPECT_FALSE(screen.cmdEmployee[EmployeeButton::Save]->isEnabled());
@@ -195,6 +199,7 @@ TEST_F(EmployeeScreen, NewEmployeeAfterALoadedOneStartsFromAClearedRecord) {
     EXPECT_EQ(saved.NonResident, 0);
     EXPECT_EQ(saved.TerminationDate.trimmed(), QString());
     EXPECT_EQ(saved.StartDate, OleDateOf(QDate(2026, 6, 15)));
+    EXPECT_EQ(saved.Percent401k, 6.5f);
     EXPECT_EQ(saved.State.trimmed(), QString()); // none chosen, none saved
     EXPECT_EQ(ReadEmployee(1).encode(), loaded.encode());
 }

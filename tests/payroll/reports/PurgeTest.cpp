@@ -371,14 +371,17 @@ TEST_F(VoidTest, VoidingTwoOfThreeMarksExactlyThoseAndCreditsTheChosenAccount) {
             readFile(c.bankOption == BankChoice::GeneralAccount ? PayrollCheckbookInfoFile : CheckbookInfoFile);
         purge.fgRegister_Click(1, 0);
         purge.fgRegister_Click(3, 0);
-        dialogs->answer(MsgAnswer::No);
+        dialogs->answer(MsgAnswer::Yes).answer(MsgAnswer::No);
         purge.cmdPurge_Click(PurgeButton::VoidChecks);
 
-        ASSERT_EQ(dialogs->shown.size(), 2u);
+        ASSERT_EQ(dialogs->shown.size(), 3u);
         EXPECT_EQ(dialogs->shown[0].text,
                   QStringLiteral("All Selected Checks have been voided\r\nYour Checkbook Balance has been credited $600.10"));
         EXPECT_EQ(dialogs->shown[0].title, QStringLiteral("Purging Completed"));
         EXPECT_EQ(dialogs->shown[1].text, QStringLiteral("Do you have the pay checks (Not Distributed) ?"));
+        // Enter does not spoil the checks.
+        EXPECT_EQ(dialogs->shown[2].text, QStringLiteral("Would you like to print VOID on the checks ?"));
+        EXPECT_EQ(dialogs->shown[2].defaultButton, MsgAnswer::No);
         const QByteArray after = readFile(RegisterFileOf(c.bankOption));
         for (std::size_t i = 0; i < entries.size(); ++i) {
             RegisterEntry expected = entries[i];

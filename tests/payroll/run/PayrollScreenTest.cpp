@@ -9,6 +9,7 @@
 #include "frmPayroll.h"
 #include "frmStartup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -187,6 +188,21 @@ TEST_F(PayrollScreenTest, DatePromptBlinksUntilThePayPeriodDateIsPicked) {
     EXPECT_FALSE(f.lblHelp[HelpLabel::PeriodDate]->isHidden());
     EXPECT_EQ(f.lblHelp[HelpLabel::PeriodDate]->text(), QStringLiteral("Pay Ending Date is "));
     EXPECT_TRUE(f.imgArrow->isHidden());
+}
+
+TEST_F(PayrollScreenTest, BothDatesTakeATypedDateAndTabMovesOn) {
+    WriteEmployees({hourly(1, QStringLiteral("Ann"))});
+    frmPayroll& f = open();
+    ASSERT_TRUE(ActivateWindow(&f));
+    f.DTPicker1->setFocus(Qt::TabFocusReason);
+    TypeIn(&f, QStringLiteral("12/05/2026\t"));
+    EXPECT_EQ(f.DTPicker1->date(), QDate(2026, 12, 5));
+    EXPECT_NE(QApplication::focusWidget(), f.DTPicker1);
+    EXPECT_FALSE(f.Timer1->isActive()); // the screen saw the change
+    f.DTPicker2->setFocus(Qt::TabFocusReason);
+    TypeIn(&f, QStringLiteral("12-4-2026\t"));
+    EXPECT_EQ(f.DTPicker2->date(), QDate(2026, 12, 4));
+    EXPECT_NE(QApplication::focusWidget(), f.DTPicker2);
 }
 
 TEST_F(PayrollScreenTest, FirstCheckNumberFollowsTheBankOption) {
