@@ -414,8 +414,11 @@ void frmPayroll::LayOutGridsPanel() {
     dates->addStretch(1);
     dates->addWidget(lblKey);
     auto* steps = new QHBoxLayout;
-    for (std::size_t i = 2; i < lblHelp.size(); ++i)
+    // On a narrow screen each step takes two lines rather than running under the next.
+    for (std::size_t i = 2; i < lblHelp.size(); ++i) {
+        lblHelp[i]->setWordWrap(true);
         steps->addWidget(lblHelp[i]);
+    }
     steps->addStretch(1);
     auto* grids = new QGridLayout;
     grids->addWidget(fgEmployees, 0, 0);
@@ -484,7 +487,4 @@ void frmPayroll::SetUpGrids() {
         grid->setMinimumHeight(120);
     }
     fgStateTaxes->setMinimumHeight(90);
-    // The whole row of a pay, Net Pay included, stays in view without scrolling sideways.
-    for (FlexGrid* grid : {fgEmployees, fgAux})
-        grid->setMinimumWidth(grid->sizeHint().width());
 }
