@@ -414,12 +414,12 @@ void frmPayroll::LayOutGridsPanel() {
     dates->addStretch(1);
     dates->addWidget(lblKey);
     auto* steps = new QHBoxLayout;
-    // On a narrow screen each step takes two lines rather than running under the next.
+    // The steps share the line; on a narrow screen each takes two lines rather than
+    // running under the next.
     for (std::size_t i = 2; i < lblHelp.size(); ++i) {
         lblHelp[i]->setWordWrap(true);
-        steps->addWidget(lblHelp[i]);
+        steps->addWidget(lblHelp[i], 1);
     }
-    steps->addStretch(1);
     auto* grids = new QGridLayout;
     grids->addWidget(fgEmployees, 0, 0);
     grids->addWidget(fraAux, 0, 0);
