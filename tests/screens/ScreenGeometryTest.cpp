@@ -1,5 +1,5 @@
 // Every screen, in each of its states, reads whole on the small screens the suite
-// supports (1280 x 800, and 1366 x 768 when KESTROVA_TEST_SCREEN says so) at the size
+// supports (1280 x 800; 1366 x 768 and 1024 x 768 when KESTROVA_TEST_SCREEN says so) at the size
 // it opens with, when the user makes it larger and at its least size: no text is cut
 // (a heading, a cell, a list entry, a box's text, a label, a button), a cell's text
 // keeps clear of the grid lines, no control covers another or runs out of its frame,
