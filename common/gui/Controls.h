@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 
 class QComboBox;
 class QKeyEvent;
@@ -19,9 +20,19 @@ class QListWidget;
 // find it; an element of a control array is named base_index ("TxtTables_2").
 inline QString ControlName(const QString& base, int index) { return base + u'_' + QString::number(index); }
 
+// A text box too narrow for the text the program puts in it shows the start of that
+// text. Only the program's texts: a text set by the program cannot be undone, one typed
+// can, and there the cursor stays where the user types.
+inline void ShowStartOfText(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->isUndoAvailable()) box->setCursorPosition(0);
+    });
+}
+
 template <class W> W* NewControl(QWidget* parent, const QString& name) {
     auto* control = new W(parent);
     control->setObjectName(name);
+    if constexpr (std::is_base_of_v<QLineEdit, W>) ShowStartOfText(control);
     return control;
 }
 

@@ -27,6 +27,9 @@ namespace {
 constexpr int TwipsPerPixel = 15;
 // Blank space around a heading's text when the format string sizes its column.
 constexpr int HeadingPadding = 12;
+// Room left beside a cell's text, so that the widest text of a column does not touch
+// the grid line.
+constexpr int CellRoom = 6;
 
 QString ShownHeading(const QString& heading) {
     qsizetype end = heading.size();
@@ -346,7 +349,9 @@ void FlexGrid::setFormatString(const QString& format) {
         if (!heading.isEmpty() && QStringLiteral("<^>").contains(heading.front())) heading.remove(0, 1);
         model_->setText(0, c, heading);
         view_->setColumnHidden(c, false);
-        givenPixels_[std::size_t(c)] = metrics.horizontalAdvance(heading) + HeadingPadding;
+        // Blanks after a heading reserved room for cells in fixed-width layouts; the column
+        // widens with its cells instead, so that it is no wider than what it shows.
+        givenPixels_[std::size_t(c)] = metrics.horizontalAdvance(ShownHeading(heading)) + HeadingPadding;
         view_->setColumnWidth(c, givenPixels_[std::size_t(c)]);
         columnsChanged(c, c);
     }
@@ -518,7 +523,7 @@ int FlexGrid::textPixels(int col) const {
             ? 0
             : QFontMetrics(view_->horizontalHeader()->font()).horizontalAdvance(heading) + HeadingPadding;
     const int padding = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) +
-                        (view_->showGrid() ? 1 : 0) + 1;
+                        (view_->showGrid() ? 1 : 0) + CellRoom;
     TextMeasure plain(view_->font());
     for (int r = 1; r < rows(); ++r) {
         const QString& text = model_->text(r, col);

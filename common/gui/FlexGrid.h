@@ -56,8 +56,8 @@ public:
 
     // "^Pay|<Employee   |>Net Pay": one column per "|"-separated field (a trailing "|"
     // adds an empty column); a leading ^ centres the column, < aligns it left and >
-    // right; the rest is the heading text, blanks included, and its width sets the
-    // column's least width.
+    // right; the rest is the heading text, blanks included, and its width without the
+    // trailing blanks sets the column's least width.
     void setFormatString(const QString& format);
 
     int rows() const;

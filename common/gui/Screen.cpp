@@ -264,33 +264,78 @@ void Screen::finishUnload() {
 // Every window fits the monitor it opens on: it grows to show its grids and drop-down
 // lists whole when the monitor has the room, and neither it nor its least size is ever
 // larger than the monitor's free area (a grid wider than that scrolls sideways instead).
+// It grows as its content does (a frame shown), so that it opens as large as what it
+// shows and no larger.
 void Screen::fitScreen() {
     const QScreen* monitor = screen();
     if (monitor == nullptr || isMaximized() || isFullScreen()) return;
     const QRect area = monitor->availableGeometry();
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
     const QSize room = area.size() - frame;
     if (minimumWidth() > room.width() || minimumHeight() > room.height())
         setMinimumSize(minimumSize().boundedTo(room));
+    QSize wanted = size();
+    const QSize asked = sizeHint();
+    if (isVisible() && asked_.isValid()) wanted += (asked - asked_).expandedTo(QSize(0, 0));
+    if (isVisible()) asked_ = asked;
     // The layout may share the added width with other controls: a few rounds.
     for (int round = 0; round < 3; ++round) {
-        QSize wanted = size().boundedTo(room);
-        for (const QWidget* control : findChildren<QWidget*>()) {
-            // The controls that show their values whole only at their preferred width.
-            if (!qobject_cast<const FlexGrid*>(control) && !qobject_cast<const QComboBox*>(control)) continue;
-            if (!control->isVisibleTo(this)) continue;
+        wanted = wanted.boundedTo(room);
+        for (const QWidget* control : wholeAtWidth()) {
             const int cut = control->sizeHint().width() - control->width();
             if (cut > 0) wanted.rwidth() = std::min(room.width(), std::max(wanted.width(), width() + cut));
         }
         if (wanted == size()) break;
         resize(wanted);
         if (layout() != nullptr) layout()->activate();
+        wanted = size();
     }
+    setLeastSize(room);
     if (!isVisible()) return;
     const QRect outer = frameGeometry();
     const QPoint inside(std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width()),
                         std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height()));
     if (inside != outer.topLeft()) move(inside);
+}
+
+// The controls that show their values whole only at their preferred width.
+std::vector<QWidget*> Screen::wholeAtWidth() const {
+    std::vector<QWidget*> controls;
+    for (QWidget* control : findChildren<QWidget*>())
+        if ((qobject_cast<FlexGrid*>(control) || qobject_cast<QComboBox*>(control)) && control->isVisibleTo(this))
+            controls.push_back(control);
+    return controls;
+}
+
+// The window is never made smaller than its controls need, nor, while its grids show all
+// their columns, narrower than they need to stay so; nor is its least size larger than
+// the monitor.
+void Screen::setLeastSize(QSize room) {
+    if (layout() == nullptr) return;
+    bool grids = false;
+    int spare = width();
+    for (QWidget* control : wholeAtWidth()) {
+        if (auto* box = qobject_cast<QComboBox*>(control)) {
+            // A drop-down list's choice shows whole at any width of the window.
+            if (box->minimumWidth() != box->sizeHint().width()) box->setMinimumWidth(box->sizeHint().width());
+            continue;
+        }
+        grids = true;
+        spare = std::min(spare, control->width() - control->sizeHint().width());
+    }
+    QSize least = layout()->totalMinimumSize();
+    if (grids && spare >= 0) least.setWidth(std::max(least.width(), width() - spare));
+    least = least.boundedTo(room);
+    // Wrapped texts take more lines at the least width: the least height leaves them the room.
+    const QWidget* face = centralWidget();
+    if (face != nullptr && face->layout() != nullptr && face->layout()->hasHeightForWidth()) {
+        const QSize around = size() - face->size();
+        least.setHeight(std::max(least.height(),
+                                 around.height() +
+                                     face->layout()->totalMinimumHeightForWidth(least.width() - around.width())));
+        least = least.boundedTo(room);
+    }
+    if (least != minimumSize()) setMinimumSize(least);
 }
 
 bool Screen::event(QEvent* event) {

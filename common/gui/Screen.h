@@ -72,11 +72,14 @@ private:
     void deactivate();
     void releaseWheelHook();
     void fitScreen();
+    std::vector<QWidget*> wholeAtWidth() const;
+    void setLeastSize(QSize room);
 
     QString settingsName_;
     bool shown_ = false; // shown at least once, so its geometry is worth saving
     bool queryingUnload_ = false;
     bool unloaded_ = false;
+    QSize asked_; // the size its content asked for when last fitted while shown
 };
 
 // The loaded screens of the program, in load order.

@@ -86,7 +86,6 @@ void frmTables::buildFace() {
     auto* top = new QHBoxLayout;
     top->addWidget(buildVariables());
     buildAllowanceFrame();
-    top->addWidget(fraAllowance);
 
     auto* commands = new QVBoxLayout;
     const std::pair<int, const char*> buttons[] = {
@@ -102,7 +101,8 @@ void frmTables::buildFace() {
     top->addStretch();
     main->addLayout(top);
 
-    // The percentage frame covers the tax table when shown; the help frame stands beside them.
+    // The percentage frame covers the tax table when shown; the allowance and help frames
+    // stand beside them, where the grids give up the room and scroll sideways.
     auto* tables = new QHBoxLayout;
     auto* grids = new QVBoxLayout;
     buildPercentageFrame();
@@ -110,8 +110,12 @@ void frmTables::buildFace() {
     grids->addWidget(fraPercentage);
     grids->addStretch();
     tables->addLayout(grids, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(fraAllowance);
     buildHelpFrame();
-    tables->addWidget(fraHelp, 0, Qt::AlignTop);
+    side->addWidget(fraHelp);
+    side->addStretch();
+    tables->addLayout(side);
     main->addLayout(tables, 1);
     fraAllowance->hide();
     fraHelp->hide();
@@ -282,7 +286,9 @@ void frmTables::buildHelpFrame() {
     auto* text = new QLabel(QString::fromLatin1(HelpText), fraHelp);
     text->setObjectName(QStringLiteral("lblHelp"));
     text->setWordWrap(true);
-    text->setFixedWidth(300);
+    // As wide as the allowance frame above it, so that its lines fit a short screen.
+    text->setMinimumWidth(300);
+    text->setMaximumWidth(400);
     layout->addWidget(text);
     cmdTables[TablesButton::CloseHelp] = NewControl<QPushButton>(fraHelp, ControlName(QStringLiteral("cmdTables"), 4));
     cmdTables[TablesButton::CloseHelp]->setText(QStringLiteral("Close Window"));

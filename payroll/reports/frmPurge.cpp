@@ -173,7 +173,6 @@ void frmPurge::buildControls() {
     frame->setRowStretch(0, 1);
     column->addWidget(fraVoidChecks, 1);
     fraVoidChecks->hide();
-    resize(1100, 560);
 }
 
 void frmPurge::Form_Load() {

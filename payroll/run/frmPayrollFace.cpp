@@ -411,9 +411,12 @@ void frmPayroll::LayOutGridsPanel() {
     dates->addStretch(1);
     dates->addWidget(lblKey);
     auto* steps = new QHBoxLayout;
-    for (std::size_t i = 2; i < lblHelp.size(); ++i)
-        steps->addWidget(lblHelp[i]);
-    steps->addStretch(1);
+    // The steps share the line; on a narrow screen each takes two lines rather than
+    // running under the next.
+    for (std::size_t i = 2; i < lblHelp.size(); ++i) {
+        lblHelp[i]->setWordWrap(true);
+        steps->addWidget(lblHelp[i], 1);
+    }
     auto* grids = new QGridLayout;
     grids->addWidget(fgEmployees, 0, 0);
     grids->addWidget(fraAux, 0, 0);
@@ -481,7 +484,4 @@ void frmPayroll::SetUpGrids() {
         grid->setMinimumHeight(120);
     }
     fgStateTaxes->setMinimumHeight(90);
-    // The whole row of a pay, Net Pay included, stays in view without scrolling sideways.
-    for (FlexGrid* grid : {fgEmployees, fgAux})
-        grid->setMinimumWidth(grid->sizeHint().width());
 }

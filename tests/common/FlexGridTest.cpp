@@ -68,8 +68,10 @@ TEST_F(FlexGridTest, FormatStringSetsColumnsHeadingsAndAlignments) {
     EXPECT_EQ(Qt::Alignment(grid.view()->model()->index(1, 3).data(Qt::TextAlignmentRole).toInt()) &
                   Qt::AlignHorizontal_Mask,
               Qt::AlignRight);
-    // A longer heading gives a wider column.
+    // A longer heading gives a wider column; blanks after it do not.
     EXPECT_GT(grid.colWidth(1), grid.colWidth(0));
+    grid.setFormatString(QStringLiteral("<Employee|<Employee        "));
+    EXPECT_EQ(grid.colWidth(1), grid.colWidth(0));
 }
 
 TEST_F(FlexGridTest, TrailingSeparatorAddsAnEmptyColumn) {

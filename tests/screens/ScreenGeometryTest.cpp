@@ -1,9 +1,13 @@
 // Every screen, in each of its states, reads whole on the small screens the suite
-// supports (1280 x 800, and 1366 x 768 when KESTROVA_TEST_SCREEN says so) at the size
-// it opens with and when the user makes it larger: no text is cut (a heading, a cell,
-// a list entry, a box's text, a label, a button), no control covers another or runs
-// out of its frame, every grid shows all of its columns, and the window fits on the
-// screen. A new screen is covered by adding a row to the table at the end.
+// supports (1280 x 800; 1366 x 768 and 1024 x 768 when KESTROVA_TEST_SCREEN says so) at the size
+// it opens with, when the user makes it larger and at its least size: no text is cut
+// (a heading, a cell, a list entry, a box's text, a label, a button), a cell's text
+// keeps clear of the grid lines, no control covers another or runs out of its frame,
+// every grid shows all of its columns wherever the window can be that wide, and the
+// window fits on the screen. On the smallest screen (1024 x 768) a grid or a box may be
+// narrower than what it holds: the grid's columns are then reached with its scroll bar,
+// in view, and the box shows the start of its text. A new screen is covered by adding a
+// row to the table at the end.
 #include "../labels/LabelFiles.h"
 #include "../payroll/shell/ShellFixture.h"
 
@@ -45,6 +49,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QTabBar>
@@ -117,11 +122,23 @@ bool IsComposite(const QWidget* widget) {
            qobject_cast<const QMenuBar*>(widget) || qobject_cast<const FlexGrid*>(widget);
 }
 
+// The smallest screen: everything reachable there, not all of it whole.
+bool ReachableOnly(const QWidget& window) {
+    return window.screen()->size().width() < 1280;
+}
+
+// The pixels a cell's text keeps clear of its column's edges, besides the delegate's margins.
+constexpr int CellRoom = 4;
+
 class GeometryWalk {
 public:
-    // A window as wide as the screen may leave its grids to scroll sideways.
-    GeometryWalk(const ScreenCase& screenCase, QString where, bool screenWide)
-        : case_(screenCase), where_(std::move(where)), screenWide_(screenWide) {}
+    // A grid may scroll sideways only where its window cannot be wide enough to show all
+    // of its columns (widenBy: how much wider the window can be on its screen).
+    // A box may be narrower than its text on the smallest screen and in a window made as
+    // narrow as it goes.
+    GeometryWalk(const ScreenCase& screenCase, QString where, int widenBy, bool reachableOnly, bool boxesScroll)
+        : case_(screenCase), where_(std::move(where)), widenBy_(widenBy), reachableOnly_(reachableOnly),
+          boxesScroll_(boxesScroll) {}
 
     void walk(const QWidget& parent) {
         std::vector<const QWidget*> shown;
@@ -176,10 +193,14 @@ private:
             return;
         }
         const auto* grid = qobject_cast<const FlexGrid*>(&control);
-        if (grid && !screenWide_ && !case_.scrollingGrids.contains(grid->objectName())) {
+        if (grid && !case_.scrollingGrids.contains(grid->objectName())) {
             const int columns = grid->view()->horizontalHeader()->length();
             const int shown = grid->view()->viewport()->width();
-            if (columns > shown)
+            if (columns > shown && reachableOnly_ && !grid->view()->horizontalScrollBar()->isVisible())
+                fault(grid, QStringLiteral("columns need %1 pixels, %2 shown, and no scroll bar reaches the rest")
+                                .arg(columns)
+                                .arg(shown));
+            else if (columns > shown && !reachableOnly_ && columns - shown <= widenBy_)
                 fault(grid, QStringLiteral("columns need %1 pixels, %2 shown").arg(columns).arg(shown));
         }
         checkTexts(control);
@@ -222,6 +243,11 @@ private:
                     const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
                     if (const int needs = metrics.horizontalAdvance(text); needs > cellRoom)
                         cut(grid, text, needs, cellRoom);
+                    else if (!text.isEmpty() && needs + CellRoom > cellRoom)
+                        fault(grid, QStringLiteral("\"%1\" touches the grid line: %2 pixels in %3")
+                                        .arg(text)
+                                        .arg(needs)
+                                        .arg(cellRoom));
                 }
             }
         } else if (const auto* list = qobject_cast<const QListWidget*>(&control)) {
@@ -248,14 +274,19 @@ private:
             const int room = box->width() -
                              2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) -
                              box->textMargins().left() - box->textMargins().right() - 4;
-            if (const int needs = box->fontMetrics().horizontalAdvance(box->text()); needs > room)
+            const int needs = box->fontMetrics().horizontalAdvance(box->text());
+            if (needs > room && !boxesScroll_)
                 cut(box, box->text(), needs, room);
+            else if (needs > room && box->cursorPosition() != 0 && !box->hasFocus())
+                fault(box, QStringLiteral("\"%1\" shows its end, not its start").arg(box->text()));
         }
     }
 
     const ScreenCase& case_;
     QString where_;
-    bool screenWide_;
+    int widenBy_;
+    bool reachableOnly_;
+    bool boxesScroll_;
     QStringList faults_;
 };
 
@@ -318,20 +349,22 @@ protected:
         }
     }
 
-    // The faults of the window at its size now, and after the user enlarged it.
+    // The faults of the window at its size now, after the user enlarged it, and made as
+    // narrow as it goes.
     static QStringList walk(Screen& screen, const QString& state) {
         const ScreenCase& screenCase = GetParam();
         Settle();
         const QSize opening = screen.size();
         saveShot(screen, screenCase.name, state);
         QStringList faults;
-        for (const QSize size : {opening, opening + QSize(320, 200)}) {
+        for (const QSize size : {opening, opening + QSize(320, 200), QSize(0, opening.height())}) {
             screen.resize(size);
             Settle();
             GeometryWalk walk(screenCase,
                               QStringLiteral("%1 [%2, %3]")
-                                  .arg(QString::fromLatin1(screenCase.name), state, SizeText(size)),
-                              screen.frameGeometry().width() >= screen.screen()->availableGeometry().width());
+                                  .arg(QString::fromLatin1(screenCase.name), state, SizeText(screen.size())),
+                              screen.screen()->availableGeometry().width() - screen.frameGeometry().width(),
+                              ReachableOnly(screen), ReachableOnly(screen) || size.width() == 0);
             walk.walk(screen);
             if (size == opening) walk.checkOnScreen(screen);
             faults += walk.faults();
@@ -448,7 +481,7 @@ const ScreenCase Screens[] = {
      {Step<frmTables>("percentage table", [](frmTables& s) { s.mnuPercentage_Click(); }),
       Step<frmTables>("allowance table", [](frmTables& s) { s.mnuAllowance_Click(); }),
       Step<frmTables>("help", [](frmTables& s) { s.mnuHelp_Click(); })},
-     {}, {}},
+     {QStringLiteral("fgTaxTable"), QStringLiteral("fgPercentage")}, {}},
     {"employees", BusinessFile, Open<frmEmployees>(),
      {Step<frmEmployees>("employee loaded",
                          [](frmEmployees& s) { s.lstEmployees->setCurrentRow(0); s.cmdEmployee_Click(EmployeeButton::Load); }),

@@ -15,10 +15,12 @@
 #include "frmPurge.h"
 #include "frmSetup.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDirIterator>
 #include <QGroupBox>
 #include <QMap>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -354,6 +356,21 @@ TEST_F(VoidTest, TheDatesPaychecksNotVoidYetAreListedWithTheirRecordNumbers) {
         purge.fgRegister_Click(row, 3);
     EXPECT_EQ(column(*purge.fgRegister, RegisterCol::Void), QStringList({PayMark, QString(), QString()}));
     EXPECT_EQ(column(*purge.fgRegister, RegisterCol::Status), QStringList({"Void", "Printed", "Printed"}));
+}
+
+// The window is as large as what it shows: the date and its buttons, then the void frame.
+TEST_F(VoidTest, TheWindowOpensAtTheSizeOfWhatItShowsAndGrowsWithTheVoidFrame) {
+    frmPurge& purge = ShowScreen<frmPurge>();
+    QApplication::processEvents();
+    const QSize room = purge.screen()->availableGeometry().size();
+    // As wide as its row of buttons; no taller than the least height Qt gives a window (100).
+    EXPECT_EQ(purge.width(), purge.sizeHint().boundedTo(room).width());
+    EXPECT_LE(purge.height(), std::max(purge.sizeHint().height(), 100));
+    const QSize before = purge.size();
+    purgeWithVoiding(BankChoice::GeneralAccount);
+    QApplication::processEvents();
+    EXPECT_GT(purge.height(), before.height());
+    EXPECT_EQ(purge.size().expandedTo(purge.sizeHint().boundedTo(room)), purge.size());
 }
 
 TEST_F(VoidTest, VoidingTwoOfThreeMarksExactlyThoseAndCreditsTheChosenAccount) {
