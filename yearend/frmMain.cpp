@@ -229,7 +229,10 @@ void frmMain::PrintReports() {
     // Part of the year's records are in the live files and part in the year folder: its
     // totals would be wrong.
     if (TellUnfinished(chosenYear(), QStringLiteral("\r\nUntil then its W-2 Summary cannot be printed."))) return;
-    LoadW2Grid();
+    // The heading shows the business as MyBusinessData.txt holds it now; read, like every
+    // other input, before the rebuild writes Employees.txt.
+    ReadBusinessData();
+    if (LoadW2Grid() < 0) return;
     RunPrintJob([this] {
         ShowPrinterDialog();
         SetupPrinter(QStringLiteral("Landscape"));
@@ -240,10 +243,14 @@ void frmMain::PrintReports() {
 int frmMain::LoadW2Grid() {
     ClearGrid(*fgEmployeeData);
     const int year = chosenYear().toInt();
+    // The settings are read before the rebuild writes Employees.txt: one that does not
+    // read stops the W-2 figures with the file as it was.
+    const std::optional<WageMaximum> maximum = LoadTaxVariables();
+    if (!maximum) return -1;
     // Employees never paid here keep the totals typed for this year in the file; the
     // grid shows zeros for them, as for every year without their pay records.
     MakeYTDs(QDate(year, 1, 1));
-    const std::vector<EmployeeYearRow> rows = GatherEmployeeYear(LoadTaxVariables(), year == Today().year());
+    const std::vector<EmployeeYearRow> rows = GatherEmployeeYear(maximum->amount, year == Today().year());
     if (rows.empty()) {
         MsgBox(QStringLiteral("No Employee Records exist for the date range Selected"));
         return 0;
@@ -265,13 +272,11 @@ void frmMain::PrintW2Summary() {
     look.ruledHeadings = true;
     look.doubleSpaced = true;
     look.boldLastRow = true;
-    // The heading shows the business as MyBusinessData.txt holds it now.
-    ReadBusinessData();
     ::PrintW2Summary(CellsOf(*fgEmployeeData), look);
     MsgBox(QStringLiteral("The Report has been Printed\r\nCheck Your Printer"));
 }
 
-std::optional<Money> LoadTaxVariables() {
+std::optional<WageMaximum> LoadTaxVariables() {
     FileExists(TaxVariablesFile);
     TextInput in = OpenInput(TaxVariablesFile);
     QString socialSecurityMaximum;
@@ -281,7 +286,13 @@ std::optional<Money> LoadTaxVariables() {
         ReportShortFile(TaxVariablesFile);
         return std::nullopt;
     }
-    return MaximumOf(socialSecurityMaximum);
+    if (IsNoMaximum(socialSecurityMaximum)) return WageMaximum{};
+    if (const std::optional<Money> amount = ParseMoney(socialSecurityMaximum)) return WageMaximum{amount};
+    ReportFileError(FileError(DataPath(TaxVariablesFile),
+                              QStringLiteral("The Social Security Wage Maximum in it, \"%1\", must be an amount or "
+                                             "the word None. Correct it on the Tax Tables screen, then print again.")
+                                  .arg(socialSecurityMaximum)));
+    return std::nullopt;
 }
 
 } // namespace yearend
