@@ -57,10 +57,20 @@ const Caption LabelCaptions[] = {
 const char* const GridFormat = "^No|^SS|<Name|>Gross|>FIT|>FICA|>FICA|>Med|>St|>Local|>Ins";
 constexpr int ColumnWidths[] = {700, 1300, 3400, 1300, 1200, 1300, 1100, 1100, 1100, 1000, 1100};
 
-void ShowUnfinished(const FileError& error, const QString& action) {
+// A file error that stopped an offload or restore, and what it left: when the work had
+// not begun no record has moved, and the file named must be put right before it can.
+void ShowUnfinished(const FileError& error, const QString& action, bool begun) {
     ReportFileError(error);
-    MsgBox(QStringLiteral("The %1 did not finish; no record has been lost.\r\nClick %1 again to finish it.")
-               .arg(action));
+    if (begun) {
+        MsgBox(QStringLiteral("The %1 did not finish; no record has been lost.\r\nClick %1 again to finish it.")
+                   .arg(action));
+        return;
+    }
+    const QString folder = ProgramFolder() + u'/';
+    const QString file = error.fileName().startsWith(folder) ? ShownFileName(error.fileName().mid(folder.size()))
+                                                             : error.fileName();
+    const QString done = action == QLatin1String("Offload") ? QStringLiteral("offloaded") : QStringLiteral("restored");
+    MsgBox(QStringLiteral("Nothing has been %1.\r\nPut right the file %2, then click %3 again.").arg(done, file, action));
 }
 
 // An offload or restore of the year that stopped part-way, and what finishes it.
@@ -190,7 +200,7 @@ void frmMain::Offload() {
     try {
         yearend::OffloadYear(year, EmployeeCount);
     } catch (const FileError& error) {
-        ShowUnfinished(error, QStringLiteral("Offload"));
+        ShowUnfinished(error, QStringLiteral("Offload"), QFileInfo::exists(DataPath(yearend::OffloadingFolder(year))));
         return;
     }
     MsgBox(QStringLiteral("The Payroll Records have been Off Loaded"));
@@ -218,7 +228,9 @@ void frmMain::Restore() {
         }
         yearend::RestoreYear(year, EmployeeCount);
     } catch (const FileError& error) {
-        ShowUnfinished(error, QStringLiteral("Restore"));
+        ShowUnfinished(error, QStringLiteral("Restore"),
+                       QFileInfo::exists(DataPath(yearend::RestoringFolder(year))) ||
+                           QFileInfo::exists(DataPath(yearend::OffloadingFolder(year))));
         return;
     }
     MsgBox(QStringLiteral("The Payroll Records have been Restored"));
