@@ -243,7 +243,7 @@ VoidedChecks VoidPaychecks(const QString& registerFile, const std::vector<Listed
         }
         entry->Status = VoidStatus;
         entries.put(check.recordNumber, *entry);
-        voided.total += MoneyOf(TrimmedField(entry->Amount));
+        AddStoredAmount(voided.total, MoneyOf(TrimmedField(entry->Amount)), registerFile);
         ++voided.voided;
         owed.checks.emplace_back(check.recordNumber, TrimmedField(entry->CheckNo));
         if (owed.checkDate.isEmpty()) owed.checkDate = TrimmedField(entry->CheckDate);
