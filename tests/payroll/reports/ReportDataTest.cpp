@@ -248,6 +248,20 @@ TEST_F(ReportDataTest, AmountsTooLargeToAddUpReportTheirFileAsDamaged) {
          },
          [&] { static_cast<void>(VoidPaychecks(GeneralRegisterFile, DatePaychecks(GeneralRegisterFile, day))); },
          GeneralRegisterFile},
+        // The void owes the credit, which the next settling cannot add to the balance either.
+        {"a credit to the balance", [&] {
+             OpenRandomFile(GeneralRegisterFile, RegisterEntry::Length)
+                 .add(RegisterEntry{QStringLiteral("101"), QStringLiteral("6/1/2026"), QStringLiteral("Ann Lee"),
+                                    QStringLiteral("900000000000000"), QStringLiteral("Employee Paycheck"),
+                                    QStringLiteral("Printed")});
+             writeFile(QStringLiteral("CheckbookInfo.txt"),
+                       "\"Gen\",\"1\",\"$900,000,000,000,000.00\",\"201\",\"$0.00\",0,0,0\r\n");
+         },
+         [&] {
+             EXPECT_FALSE(VoidPaychecks(GeneralRegisterFile, DatePaychecks(GeneralRegisterFile, day)).creditFailure.isEmpty());
+             static_cast<void>(SettleOwedCredit());
+         },
+         CheckbookInfoFile},
     };
     testrecords::WriteEmployees({testrecords::Employee(1), testrecords::Employee(2)});
     const QByteArray employees = readFile(QStringLiteral("Employees.txt"));
