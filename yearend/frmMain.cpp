@@ -298,8 +298,7 @@ std::optional<WageMaximum> LoadTaxVariables() {
         ReportShortFile(TaxVariablesFile);
         return std::nullopt;
     }
-    if (IsNoMaximum(socialSecurityMaximum)) return WageMaximum{};
-    if (const std::optional<Money> amount = ParseMoney(socialSecurityMaximum)) return WageMaximum{amount};
+    if (MaximumReads(socialSecurityMaximum)) return WageMaximum{MaximumOf(socialSecurityMaximum)};
     ReportFileError(FileError(DataPath(TaxVariablesFile),
                               QStringLiteral("The Social Security Wage Maximum in it, \"%1\", must be an amount or "
                                              "the word None. Correct it on the Tax Tables screen, then print again.")
