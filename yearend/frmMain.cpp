@@ -62,15 +62,19 @@ constexpr int ColumnWidths[] = {700, 1300, 3400, 1300, 1200, 1300, 1100, 1100, 1
 void ShowUnfinished(const FileError& error, const QString& action, bool begun) {
     ReportFileError(error);
     if (begun) {
-        MsgBox(QStringLiteral("The %1 did not finish; no record has been lost.\r\nClick %1 again to finish it.")
-                   .arg(action));
+        MsgBox(
+            QStringLiteral("The %1 did not finish; no record has been lost.\r\nClick %1 again to finish it.")
+                .arg(action));
         return;
     }
     const QString folder = ProgramFolder() + u'/';
-    const QString file = error.fileName().startsWith(folder) ? ShownFileName(error.fileName().mid(folder.size()))
-                                                             : error.fileName();
-    const QString done = action == QLatin1String("Offload") ? QStringLiteral("offloaded") : QStringLiteral("restored");
-    MsgBox(QStringLiteral("Nothing has been %1.\r\nPut right the file %2, then click %3 again.").arg(done, file, action));
+    const QString file = error.fileName().startsWith(folder)
+                             ? ShownFileName(error.fileName().mid(folder.size()))
+                             : error.fileName();
+    const QString done =
+        action == QLatin1String("Offload") ? QStringLiteral("offloaded") : QStringLiteral("restored");
+    MsgBox(QStringLiteral("Nothing has been %1.\r\nPut right the file %2, then click %3 again.")
+               .arg(done, file, action));
 }
 
 // An offload or restore of the year that stopped part-way, and what finishes it.
@@ -200,7 +204,8 @@ void frmMain::Offload() {
     try {
         yearend::OffloadYear(year, EmployeeCount);
     } catch (const FileError& error) {
-        ShowUnfinished(error, QStringLiteral("Offload"), QFileInfo::exists(DataPath(yearend::OffloadingFolder(year))));
+        ShowUnfinished(error, QStringLiteral("Offload"),
+                       QFileInfo::exists(DataPath(yearend::OffloadingFolder(year))));
         return;
     }
     MsgBox(QStringLiteral("The Payroll Records have been Off Loaded"));
@@ -299,10 +304,11 @@ std::optional<WageMaximum> LoadTaxVariables() {
         return std::nullopt;
     }
     if (MaximumReads(socialSecurityMaximum)) return WageMaximum{MaximumOf(socialSecurityMaximum)};
-    ReportFileError(FileError(DataPath(TaxVariablesFile),
-                              QStringLiteral("The Social Security Wage Maximum in it, \"%1\", must be an amount or "
-                                             "the word None. Correct it on the Tax Tables screen, then print again.")
-                                  .arg(socialSecurityMaximum)));
+    ReportFileError(
+        FileError(DataPath(TaxVariablesFile),
+                  QStringLiteral("The Social Security Wage Maximum in it, \"%1\", must be an amount or "
+                                 "the word None. Correct it on the Tax Tables screen, then print again.")
+                      .arg(socialSecurityMaximum)));
     return std::nullopt;
 }
 

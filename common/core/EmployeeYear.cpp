@@ -20,8 +20,8 @@ std::vector<EmployeeYearRow> GatherEmployeeYear(std::optional<Money> socialSecur
         Money ficaEarnings = e.YTDGross;
         if (socialSecurityMaximum && ficaEarnings > *socialSecurityMaximum) ficaEarnings = *socialSecurityMaximum;
         rows.push_back({TrimmedField(e.EmployeeNo), TrimmedField(e.SSN), TrimmedField(e.Name), e.YTDGross,
-                        federal, ficaEarnings, e.YTDFica, e.YTDMedicare, e.YTDState,
-                        e.YTDLocal, e.YTDInsurance});
+                        federal, ficaEarnings, e.YTDFica, e.YTDMedicare, e.YTDState, e.YTDLocal,
+                        e.YTDInsurance});
     }
     return rows;
 }

@@ -185,8 +185,10 @@ UnemploymentDetail GatherUnemploymentDetail(int employeeCount, QDate start, QDat
             Money paidInYear = wages.before; // the bases compare the year's wages with the maximum
             AddStoredAmount(paidInYear, wages.now, file);
             AddStoredAmount(row.Wages, wages.now, file);
-            AddStoredAmount(applicableState, TaxableUnderBase(wages.before, wages.now, rates.StateMaximum), file);
-            AddStoredAmount(applicableFederal, TaxableUnderBase(wages.before, wages.now, rates.FederalMaximum), file);
+            AddStoredAmount(applicableState, TaxableUnderBase(wages.before, wages.now, rates.StateMaximum),
+                            file);
+            AddStoredAmount(applicableFederal,
+                            TaxableUnderBase(wages.before, wages.now, rates.FederalMaximum), file);
         }
         row.Wages = row.Wages.roundedToCents();
         row.ApplicableState = applicableState.roundedToCents();

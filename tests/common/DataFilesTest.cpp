@@ -180,9 +180,10 @@ TEST_F(DataFilesTest, AFileThatCannotBeOpenedIsToldAsUnreadable) {
             c.read();
             ADD_FAILURE() << c.what << ": no FileError";
         } catch (const FileError& error) {
-            EXPECT_EQ(error.userMessage(), QStringLiteral("There is a problem with the file %1\r\nIt could not be "
-                                                          "opened for reading (Permission denied).")
-                                               .arg(path(QStringLiteral("MyBusinessData.txt"))))
+            EXPECT_EQ(error.userMessage(),
+                      QStringLiteral("There is a problem with the file %1\r\nIt could not be "
+                                     "opened for reading (Permission denied).")
+                          .arg(path(QStringLiteral("MyBusinessData.txt"))))
                 << c.what;
         }
         InjectReadFault({});

@@ -123,9 +123,10 @@ TEST_F(TessalyTest, TabsFollowTheFilesThatCanBeRead) {
         for (std::size_t i = 0; i < row.unreadable.size(); ++i) {
             const auto& shown = dialogs->shown[toldBefore + i];
             EXPECT_EQ(shown.title, QStringLiteral("File Error")) << row.what;
-            EXPECT_EQ(shown.text, QStringLiteral("There is a problem with the file %1\r\nIt could not be opened for "
-                                                 "reading (Permission denied).")
-                                      .arg(path(QLatin1String(row.unreadable[i]))));
+            EXPECT_EQ(shown.text,
+                      QStringLiteral("There is a problem with the file %1\r\nIt could not be opened for "
+                                     "reading (Permission denied).")
+                          .arg(path(QLatin1String(row.unreadable[i]))));
         }
         EXPECT_EQ(screen().SSTab1->currentIndex(), int(labels::frmMain::InstructionsTab));
         EXPECT_EQ(screen().windowTitle(), QStringLiteral("Marrowby Main Screen"));

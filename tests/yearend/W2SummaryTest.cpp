@@ -158,13 +158,15 @@ TEST_F(W2Summary, TaxVariablesThatDoNotReadStopItBeforeAnyWrite) {
     const Case cases[] = {
         {"missing", {}, QStringLiteral("File Error"), file},
         {"ending early", "\"6.20%\",\"1.45%\"\r\n", QStringLiteral("Damaged File"),
-         QStringLiteral("The file TaxVariables.txt is damaged: it ends before all of its information could be read.")},
+         QStringLiteral(
+             "The file TaxVariables.txt is damaged: it ends before all of its information could be read.")},
         {"a maximum of abc",
-         "\"6.20%\",\"1.45%\",\"3.00%\",\"0.00%\",\"0.60%\",\"2.70%\",\"abc\",\"None\",\"None\",\"$7,000.00\","
-         "\"$12,000.00\",\"12-3456789\",0,0\r\n",
+         "\"6.20%\",\"1.45%\",\"3.00%\",\"0.00%\",\"0.60%\",\"2.70%\",\"abc\",\"None\",\"None\","
+         "\"$7,000.00\",\"$12,000.00\",\"12-3456789\",0,0\r\n",
          QStringLiteral("File Error"),
-         QStringLiteral("There is a problem with the file %1\r\nThe Social Security Wage Maximum in it, \"abc\", must be "
-                        "an amount or the word None. Correct it on the Tax Tables screen, then print again.")
+         QStringLiteral("There is a problem with the file %1\r\nThe Social Security Wage Maximum in it, "
+                        "\"abc\", must be an amount or the word None. Correct it on the Tax Tables screen, "
+                        "then print again.")
              .arg(file)},
     };
     business();
@@ -178,7 +180,8 @@ TEST_F(W2Summary, TaxVariablesThatDoNotReadStopItBeforeAnyWrite) {
         screen().cmdOffload_Click(yearend::frmMain::PrintButton);
         ASSERT_EQ(dialogs->shown.size(), 1u) << c.what;
         EXPECT_EQ(dialogs->shown[0].title, c.title) << c.what;
-        EXPECT_TRUE(dialogs->shown[0].text.contains(c.told)) << c.what << ": " << dialogs->shown[0].text.toStdString();
+        EXPECT_TRUE(dialogs->shown[0].text.contains(c.told))
+            << c.what << ": " << dialogs->shown[0].text.toStdString();
         EXPECT_EQ(readFile(QStringLiteral("Employees.txt")), employeesBefore) << c.what;
         EXPECT_TRUE(printer->jobs.empty()) << c.what;
     }

@@ -449,7 +449,8 @@ TEST_F(VoidTest, AFileErrorBeforeTheVoidIsItsOnlyAccount) {
     frmPurge& purge = purgeWithVoiding(BankChoice::GeneralAccount);
     purge.fgRegister_Click(1, 0);
     makeFolder(QStringLiteral("Backup"));
-    ASSERT_TRUE(QDir(dir.path()).rename(QStringLiteral("Employees.txt"), QStringLiteral("Backup/Employees.txt")));
+    ASSERT_TRUE(
+        QDir(dir.path()).rename(QStringLiteral("Employees.txt"), QStringLiteral("Backup/Employees.txt")));
     const QMap<QString, QByteArray> before = folderBytes();
     InjectWriteFault(WriteFault{QStringLiteral("Employees.txt"), WriteStep::Open});
     purge.cmdPurge_Click(PurgeButton::VoidChecks);

@@ -220,7 +220,9 @@ TEST_F(ReportDataTest, AmountsTooLargeToAddUpReportTheirFileAsDamaged) {
          [&] { static_cast<void>(GatherUnemploymentDetail(1, year.first, year.second, UnemploymentRates{})); },
          PayRecordsFile(QStringLiteral("1001"))},
         {"an employee's wages before the range and in it",
-         [&] { AppendPayRecords(QStringLiteral("1001"), {Paycheck(QDate(2026, 1, 2), huge), Paycheck(day, huge)}); },
+         [&] {
+             AppendPayRecords(QStringLiteral("1001"), {Paycheck(QDate(2026, 1, 2), huge), Paycheck(day, huge)});
+         },
          [&] { static_cast<void>(GatherUnemploymentDetail(1, day, year.second, UnemploymentRates{})); },
          PayRecordsFile(QStringLiteral("1001"))},
         {"two employees' wages", [&] {
@@ -258,7 +260,8 @@ TEST_F(ReportDataTest, AmountsTooLargeToAddUpReportTheirFileAsDamaged) {
                        "\"Gen\",\"1\",\"$900,000,000,000,000.00\",\"201\",\"$0.00\",0,0,0\r\n");
          },
          [&] {
-             EXPECT_FALSE(VoidPaychecks(GeneralRegisterFile, DatePaychecks(GeneralRegisterFile, day)).creditFailure.isEmpty());
+             const VoidedChecks voided = VoidPaychecks(GeneralRegisterFile, DatePaychecks(GeneralRegisterFile, day));
+             EXPECT_FALSE(voided.creditFailure.isEmpty());
              static_cast<void>(SettleOwedCredit());
          },
          CheckbookInfoFile},

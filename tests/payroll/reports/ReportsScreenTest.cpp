@@ -185,8 +185,9 @@ TEST_F(ReportsScreen, AMaximumThatDoesNotReadStopsTheReportsFiguredAgainstIt) {
         Choose(screen, c.option, LastYearRange(fixedToday()));
         ASSERT_FALSE(dialogs->shown.empty()) << c.name;
         EXPECT_EQ(dialogs->shown.back().text,
-                  QStringLiteral("The %1 on the Tax Tables screen must be an amount or the word None\r\nCorrect it, "
-                                 "then Load the Report Data again")
+                  QStringLiteral(
+                      "The %1 on the Tax Tables screen must be an amount or the word None\r\nCorrect it, "
+                      "then Load the Report Data again")
                       .arg(QLatin1String(c.name)));
         EXPECT_EQ(dialogs->shown.back().title, QStringLiteral("Tax Tables"));
         EXPECT_EQ(readFile(QStringLiteral("Employees.txt")), employees) << c.name;
