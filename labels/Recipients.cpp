@@ -7,22 +7,17 @@
 #include "Records.h"
 #include "SiblingRecords.h"
 
-#include <QFile>
 #include <QSet>
 
 #include <algorithm>
 
 namespace {
 
-// The whole file, or nullopt when it is missing or cannot be read. Opened read-only:
-// this program never changes a file it reads.
+// The whole file, or nullopt when it is missing. Opened read-only: this program never
+// changes a file it reads.
 std::optional<QByteArray> ReadBytes(const QString& name) {
     if (!FileExists(name)) return std::nullopt;
-    QFile file(DataPath(name));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
+    return datafiles::readWholeFile(DataPath(name));
 }
 
 template <class R> std::optional<std::vector<R>> ReadRecords(const QString& name) {

@@ -60,8 +60,9 @@ QString CustomerDisplayName(const CustomerRecord& record);
 
 // ---- Readers ------------------------------------------------------------------------------
 // Each record reader gives nullopt when the file is missing (after the silent restore
-// from Backup) or cannot be read, and otherwise every whole record in file order: a
-// record that the end of the file cuts short is left out. Nothing is ever written.
+// from Backup), and otherwise every whole record in file order: a record that the end of
+// the file cuts short is left out. A file that is there but cannot be read throws
+// FileError. Nothing is ever written.
 std::optional<std::vector<NamedAddress>> ReadEmployeeAddresses();
 std::optional<std::vector<NamedAddress>> ReadVendorAddresses();
 std::optional<std::vector<CustomerEntry>> ReadCustomers();
@@ -71,14 +72,14 @@ inline constexpr int MaxServices = 255;
 std::optional<QStringList> ReadServiceNames();
 // Every item of StatementFile.txt, read to its end.
 std::optional<QStringList> ReadStatementNames();
-// Fills in each customer's contract service and secondary address. False without a
-// readable ContractInfo.txt.
+// Fills in each customer's contract service and secondary address. False without
+// ContractInfo.txt.
 bool AddContractAddresses(std::vector<CustomerEntry>& customers);
-// Fills in each customer's billing code and start month. False without a readable CycleInfo.txt.
+// Fills in each customer's billing code and start month. False without CycleInfo.txt.
 bool AddCycles(std::vector<CustomerEntry>& customers);
 // The first eight items of MyBusinessData.txt into the business globals (name, street,
 // apartment or PO box, city, state, postal code, telephone, fax); a file that ends
-// early leaves the rest empty. False when the file is missing or unreadable.
+// early leaves the rest empty. False when the file is missing.
 bool ReadSenderData();
 // The business's own label, from what ReadSenderData read.
 LabelLines SenderLabel();

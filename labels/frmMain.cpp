@@ -112,12 +112,14 @@ void frmMain::Form_Load() {
     }
     ClearGeneralLines();
     Command1[12]->setVisible(FileExists(ContractInfoFile) && FileExists(CycleInfoFile));
-    if (FileExists(CustomerDataFile)) LoadCustomerList();
-    if (FileExists(StatementFile)) LoadStatementNames();
-    if (FileExists(EmployeeFile)) LoadEmployeeList();
+    // A file that is there but cannot be read is told, and leaves its tab off; the
+    // others load as they can.
+    if (FileExists(CustomerDataFile)) ReportFileErrors([this] { LoadCustomerList(); });
+    if (FileExists(StatementFile)) ReportFileErrors([this] { LoadStatementNames(); });
+    if (FileExists(EmployeeFile)) ReportFileErrors([this] { LoadEmployeeList(); });
     CheckContractFiles();
-    LoadBusinessData();
-    LoadVendorList();
+    ReportFileErrors([this] { LoadBusinessData(); });
+    ReportFileErrors([this] { LoadVendorList(); });
     SSTab1->setCurrentIndex(InstructionsTab);
 }
 
@@ -156,11 +158,11 @@ void frmMain::CheckContractFiles() {
     fraServices->setVisible(contracts);
     ck2ndAddress->setVisible(contracts);
     if (contracts) {
-        FillList(lstServices, ReadServiceNames().value_or(QStringList()));
+        ReportFileErrors([this] { FillList(lstServices, ReadServiceNames().value_or(QStringList())); });
         LoadFrequencyLists();
-        AddContractAddresses(customers_);
+        ReportFileErrors([this] { AddContractAddresses(customers_); });
     }
-    AddCycles(customers_);
+    ReportFileErrors([this] { AddCycles(customers_); });
 }
 
 void frmMain::LoadFrequencyLists() {
@@ -304,11 +306,12 @@ void frmMain::contractServiceSearch() {
 }
 
 void frmMain::billingCycleSearch() {
+    // Read now: the billing program may have changed the cycles since the screen loaded.
+    std::vector<CycleRecord> cycles;
+    if (!ReportFileErrors([&cycles] { cycles = ReadCycles().value_or(std::vector<CycleRecord>()); })) return;
     startSearch();
     const int frequency = lstFrequency->currentRow();
     const int month = lstMonth->currentRow();
-    // Read now: the billing program may have changed the cycles since the screen loaded.
-    const std::vector<CycleRecord> cycles = ReadCycles().value_or(std::vector<CycleRecord>());
     std::vector<int> found;
     for (size_t n = 0; n < cycles.size() && int(n) < lstAccounts->count(); ++n)
         if (BillingCycleMatches(cycles[n], frequency, month)) found.push_back(int(n));

@@ -57,10 +57,24 @@ const Caption LabelCaptions[] = {
 const char* const GridFormat = "^No|^SS|<Name|>Gross|>FIT|>FICA|>FICA|>Med|>St|>Local|>Ins";
 constexpr int ColumnWidths[] = {700, 1300, 3400, 1300, 1200, 1300, 1100, 1100, 1100, 1000, 1100};
 
-void ShowUnfinished(const FileError& error, const QString& action) {
+// A file error that stopped an offload or restore, and what it left: when the work had
+// not begun no record has moved, and the file named must be put right before it can.
+void ShowUnfinished(const FileError& error, const QString& action, bool begun) {
     ReportFileError(error);
-    MsgBox(QStringLiteral("The %1 did not finish; no record has been lost.\r\nClick %1 again to finish it.")
-               .arg(action));
+    if (begun) {
+        MsgBox(
+            QStringLiteral("The %1 did not finish; no record has been lost.\r\nClick %1 again to finish it.")
+                .arg(action));
+        return;
+    }
+    const QString folder = ProgramFolder() + u'/';
+    const QString file = error.fileName().startsWith(folder)
+                             ? ShownFileName(error.fileName().mid(folder.size()))
+                             : error.fileName();
+    const QString done =
+        action == QLatin1String("Offload") ? QStringLiteral("offloaded") : QStringLiteral("restored");
+    MsgBox(QStringLiteral("Nothing has been %1.\r\nPut right the file %2, then click %3 again.")
+               .arg(done, file, action));
 }
 
 // An offload or restore of the year that stopped part-way, and what finishes it.
@@ -190,7 +204,8 @@ void frmMain::Offload() {
     try {
         yearend::OffloadYear(year, EmployeeCount);
     } catch (const FileError& error) {
-        ShowUnfinished(error, QStringLiteral("Offload"));
+        ShowUnfinished(error, QStringLiteral("Offload"),
+                       QFileInfo::exists(DataPath(yearend::OffloadingFolder(year))));
         return;
     }
     MsgBox(QStringLiteral("The Payroll Records have been Off Loaded"));
@@ -218,7 +233,9 @@ void frmMain::Restore() {
         }
         yearend::RestoreYear(year, EmployeeCount);
     } catch (const FileError& error) {
-        ShowUnfinished(error, QStringLiteral("Restore"));
+        ShowUnfinished(error, QStringLiteral("Restore"),
+                       QFileInfo::exists(DataPath(yearend::RestoringFolder(year))) ||
+                           QFileInfo::exists(DataPath(yearend::OffloadingFolder(year))));
         return;
     }
     MsgBox(QStringLiteral("The Payroll Records have been Restored"));
@@ -229,7 +246,10 @@ void frmMain::PrintReports() {
     // Part of the year's records are in the live files and part in the year folder: its
     // totals would be wrong.
     if (TellUnfinished(chosenYear(), QStringLiteral("\r\nUntil then its W-2 Summary cannot be printed."))) return;
-    LoadW2Grid();
+    // The heading shows the business as MyBusinessData.txt holds it now; read, like every
+    // other input, before the rebuild writes Employees.txt.
+    ReadBusinessData();
+    if (LoadW2Grid() < 0) return;
     RunPrintJob([this] {
         ShowPrinterDialog();
         SetupPrinter(QStringLiteral("Landscape"));
@@ -240,10 +260,14 @@ void frmMain::PrintReports() {
 int frmMain::LoadW2Grid() {
     ClearGrid(*fgEmployeeData);
     const int year = chosenYear().toInt();
+    // The settings are read before the rebuild writes Employees.txt: one that does not
+    // read stops the W-2 figures with the file as it was.
+    const std::optional<WageMaximum> maximum = LoadTaxVariables();
+    if (!maximum) return -1;
     // Employees never paid here keep the totals typed for this year in the file; the
     // grid shows zeros for them, as for every year without their pay records.
     MakeYTDs(QDate(year, 1, 1));
-    const std::vector<EmployeeYearRow> rows = GatherEmployeeYear(LoadTaxVariables(), year == Today().year());
+    const std::vector<EmployeeYearRow> rows = GatherEmployeeYear(maximum->amount, year == Today().year());
     if (rows.empty()) {
         MsgBox(QStringLiteral("No Employee Records exist for the date range Selected"));
         return 0;
@@ -265,13 +289,11 @@ void frmMain::PrintW2Summary() {
     look.ruledHeadings = true;
     look.doubleSpaced = true;
     look.boldLastRow = true;
-    // The heading shows the business as MyBusinessData.txt holds it now.
-    ReadBusinessData();
     ::PrintW2Summary(CellsOf(*fgEmployeeData), look);
     MsgBox(QStringLiteral("The Report has been Printed\r\nCheck Your Printer"));
 }
 
-std::optional<Money> LoadTaxVariables() {
+std::optional<WageMaximum> LoadTaxVariables() {
     FileExists(TaxVariablesFile);
     TextInput in = OpenInput(TaxVariablesFile);
     QString socialSecurityMaximum;
@@ -281,7 +303,13 @@ std::optional<Money> LoadTaxVariables() {
         ReportShortFile(TaxVariablesFile);
         return std::nullopt;
     }
-    return MaximumOf(socialSecurityMaximum);
+    if (MaximumReads(socialSecurityMaximum)) return WageMaximum{MaximumOf(socialSecurityMaximum)};
+    ReportFileError(
+        FileError(DataPath(TaxVariablesFile),
+                  QStringLiteral("The Social Security Wage Maximum in it, \"%1\", must be an amount or "
+                                 "the word None. Correct it on the Tax Tables screen, then print again.")
+                      .arg(socialSecurityMaximum)));
+    return std::nullopt;
 }
 
 } // namespace yearend

@@ -28,6 +28,8 @@ public:
 
     // Rebuilds the year-to-date totals for the chosen year and shows a row per
     // employee; the number of rows (0 after telling the user there is no employee).
+    // -1 when the tax variables do not read: the user has been told and nothing has
+    // been written.
     int LoadW2Grid();
     // The landscape "Employee W-2 Summary Report" of the grid; the caller has shown
     // the print dialog.
@@ -57,9 +59,14 @@ private:
     bool fillingYears_ = false;
 };
 
-// The Social Security wage maximum, the seventh item of TaxVariables.txt; nullopt for
-// "None" (no maximum). A file that ends early is reported as damaged and reads as no
-// maximum. Throws FileError when the file cannot be read.
-std::optional<Money> LoadTaxVariables();
+// The Social Security wage maximum, the seventh item of TaxVariables.txt: an amount, or
+// none for "None" (no maximum).
+struct WageMaximum {
+    std::optional<Money> amount;
+};
+// The maximum as TaxVariables.txt holds it; nullopt when it does not read: a file that
+// ends early is reported as damaged, and an item that is neither an amount nor "None"
+// is told. Throws FileError when the file cannot be read.
+std::optional<WageMaximum> LoadTaxVariables();
 
 } // namespace yearend

@@ -24,12 +24,12 @@ SetCopyOutcome copyEachFile(const QString& source, const QString& target, const 
     SetCopyOutcome outcome;
     for (const QString& name : names) {
         if (!QFileInfo(source + name).isFile()) continue;
-        // A damaged file never takes the place of the copy that could repair it.
-        if (!ReadsWhole(source + name)) {
-            outcome.damaged << name;
-            continue;
-        }
         try {
+            // A damaged file never takes the place of the copy that could repair it.
+            if (!ReadsWhole(source + name)) {
+                outcome.damaged << name;
+                continue;
+            }
             copyWhole(source + name, target + name);
             outcome.copied << name;
         } catch (const FileError& error) {

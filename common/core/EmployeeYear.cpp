@@ -15,11 +15,13 @@ std::vector<EmployeeYearRow> GatherEmployeeYear(std::optional<Money> socialSecur
         if (!thisYear && RecordCount(PayRecordsFile(QString::number(1001 + n)), PayRecord::Length) == 0)
             for (const auto& field : YearToDateFields)
                 e.*(field.second) = Money();
+        Money federal = e.YTDFederal;
+        AddStoredAmount(federal, e.YTDExtraFederal, EmployeeFile);
         Money ficaEarnings = e.YTDGross;
         if (socialSecurityMaximum && ficaEarnings > *socialSecurityMaximum) ficaEarnings = *socialSecurityMaximum;
         rows.push_back({TrimmedField(e.EmployeeNo), TrimmedField(e.SSN), TrimmedField(e.Name), e.YTDGross,
-                        e.YTDFederal + e.YTDExtraFederal, ficaEarnings, e.YTDFica, e.YTDMedicare, e.YTDState,
-                        e.YTDLocal, e.YTDInsurance});
+                        federal, ficaEarnings, e.YTDFica, e.YTDMedicare, e.YTDState, e.YTDLocal,
+                        e.YTDInsurance});
     }
     return rows;
 }

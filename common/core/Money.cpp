@@ -219,6 +219,10 @@ bool IsNoMaximum(const QString& text) {
     return text.trimmed().compare(u"None", Qt::CaseInsensitive) == 0;
 }
 
+bool MaximumReads(const QString& text) {
+    return IsNoMaximum(text) || ParseMoney(text).has_value();
+}
+
 std::optional<Money> MaximumOf(const QString& text) {
     if (IsNoMaximum(text)) return std::nullopt;
     return ParseMoney(text);

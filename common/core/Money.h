@@ -87,6 +87,9 @@ Money MoneyOf(QStringView text);
 bool IsNoMaximum(const QString& text);
 // A wage maximum: nullopt for "None" or a text that is not a number.
 std::optional<Money> MaximumOf(const QString& text);
+// Whether a wage-maximum item reads: an amount, or "None". Any other text gives no
+// figure that could be taxed or reported against.
+bool MaximumReads(const QString& text);
 // The longest leading part of the text that reads as a number ("10.0%" gives 10.0);
 // zero when the text starts with no number.
 Decimal LeadingNumber(QStringView text);

@@ -46,7 +46,7 @@ Totals yearTotals(const QString& payRecords, int count, int year, QDate leftOut 
             (!leftOut.isNull() && DateOfOle(payDate) == leftOut))
             continue;
         for (size_t i = 0; i < totals.size(); ++i)
-            totals[i] += StoredMoney(record, AmountOffsets[i]);
+            AddStoredAmount(totals[i], StoredMoney(record, AmountOffsets[i]), payRecords);
     }
     CurrentPayRecord = PayRecord::decode(all.sliced(needed - PayRecord::Length, PayRecord::Length));
     return totals;
@@ -214,7 +214,7 @@ void AddPayToTotals(RecordFileImage& employees, const std::vector<PayRecord>& pa
                 QStringLiteral("The record of employee %1 is missing.").arg(TrimmedField(pay.EmployeeNo)));
         CurrentEmployee = *stored;
         for (const auto& [amount, total] : YearToDateFields)
-            CurrentEmployee.*total += pay.*amount;
+            AddStoredAmount(CurrentEmployee.*total, pay.*amount, EmployeeFile);
         employees.put(record, CurrentEmployee);
         added[i] = true;
     }

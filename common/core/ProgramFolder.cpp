@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -30,6 +33,11 @@ QString withForwardSlashes(QStringView text) {
     QString s = text.toString();
     s.replace(u'\\', u'/');
     return s;
+}
+
+QStringList& readFaultSlot() {
+    static QStringList faults;
+    return faults;
 }
 
 QString composeMessage(const QString& fileName, const QString& problem) {
@@ -58,6 +66,10 @@ QString problemText(const QString& what, const QString& detail) {
 
 QByteArray readWholeFile(const QString& path) {
     QFile file(path);
+    const QStringList& faults = readFaultSlot();
+    if (std::ranges::any_of(faults, [&path](const QString& name) { return path.endsWith(u'/' + name); }))
+        throw FileError(path, problemText(QStringLiteral("It could not be opened for reading"),
+                                          QString::fromLocal8Bit(std::strerror(EACCES))));
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(
             path, problemText(QStringLiteral("It could not be opened for reading"), file.errorString()));
@@ -72,6 +84,10 @@ void copyWhole(const QString& source, const QString& target) {
 }
 
 } // namespace datafiles
+
+void InjectReadFault(const QStringList& fileNames) {
+    readFaultSlot() = fileNames;
+}
 
 // ---- The program folder ------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <stdexcept>
@@ -58,6 +59,12 @@ void MakeFolders();
 // its Backup folder and the employees' folders.
 void RemoveLeftovers();
 
+// ---- A read that fails on purpose (tests) ------------------------------------------------
+// Every read of a whole file whose path ends with "/" + one of the names then fails to
+// open, as a file the user may not read does (a test run as root may read any file). No
+// names end it.
+void InjectReadFault(const QStringList& fileNames);
+
 // What the data-file routines share among themselves; callers use the routines above.
 namespace datafiles {
 inline constexpr QFileDevice::Permissions PrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -68,7 +75,8 @@ QString normalisedName(QStringView name);
 QString folderPath(const QString& folder);
 // "What." or "What (detail).": the problem of a FileError.
 QString problemText(const QString& what, const QString& detail);
-// The whole file at the full path. Throws FileError.
+// The whole file at the full path. Throws FileError, also when the file is there but
+// cannot be opened: such a file is unreadable, never missing, empty or damaged.
 QByteArray readWholeFile(const QString& path);
 // Replaces target with a complete copy of source; a failure leaves the old target as
 // it was. Throws FileError.

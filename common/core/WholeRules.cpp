@@ -92,16 +92,13 @@ bool ReadsWhole(const QString& path) {
     const std::int64_t size = QFileInfo(path).size();
     // No writer of the sets leaves an empty file behind: it is what a failed write left.
     if (size == 0) return false;
-    try {
-        if (rule->recordLength > 0)
-            return size % rule->recordLength == 0 &&
-                   size / rule->recordLength <= std::numeric_limits<std::int16_t>::max() &&
-                   recordsPlausible(path, *rule);
-        DelimitedReader in(readWholeFile(path));
-        return in.holdsLayout(layoutKinds(rule->layout));
-    } catch (const FileError&) {
-        return false;
-    }
+    // A file that cannot be read is not damaged: its FileError goes to the caller.
+    if (rule->recordLength > 0)
+        return size % rule->recordLength == 0 &&
+               size / rule->recordLength <= std::numeric_limits<std::int16_t>::max() &&
+               recordsPlausible(path, *rule);
+    DelimitedReader in(readWholeFile(path));
+    return in.holdsLayout(layoutKinds(rule->layout));
 }
 
 QString WholeLayout(const QString& path) {

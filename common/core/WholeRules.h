@@ -10,7 +10,8 @@
 // its loader reads. An empty one does not. Files the sets do not know always do.
 // Each record must be plausible too (not zeros, a date where a date belongs), and each
 // item of its kind (see DelimitedReader::holdsLayout): what a power cut or a stray
-// write leaves behind is damaged, not whole.
+// write leaves behind is damaged, not whole. Throws FileError when the file is there but
+// cannot be read: that is told as it is, never as damage.
 bool ReadsWhole(const QString& path);
 // The kinds of the items the loader of the file at the path reads, one letter an item
 // ("TTTTTTTTTTTTFF": twelve texts, then two check boxes; see DelimitedReader::holdsLayout);

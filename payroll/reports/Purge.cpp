@@ -202,13 +202,17 @@ AccountCredit Credit(const OwedCredit& owed, bool surelyOwed) {
     CheckbookInfo account = ReadWholeAccount(payroll);
     const Money balance = MoneyOf(account.Balance);
     if (surelyOwed || balance == owed.before) {
-        account.Balance = CurrencyText(balance + owed.amount);
+        Money credited = balance;
+        AddStoredAmount(credited, owed.amount, payroll ? PayrollCheckbookInfoFile : CheckbookInfoFile);
+        account.Balance = CurrencyText(credited);
         if (payroll)
             WritePayrollCheckbookInfo(account);
         else
             WriteCheckbookInfo(account);
     } else {
-        credit.made = balance == owed.before + owed.amount ? CreditMade::AlreadyMade : CreditMade::Unsure;
+        Money creditedBefore = owed.before;
+        AddStoredAmount(creditedBefore, owed.amount, OwedCreditFile);
+        credit.made = balance == creditedBefore ? CreditMade::AlreadyMade : CreditMade::Unsure;
     }
     (payroll ? PayrollAccount() : GeneralAccount()) = account;
     credit.balance = account.Balance;
@@ -243,7 +247,7 @@ VoidedChecks VoidPaychecks(const QString& registerFile, const std::vector<Listed
         }
         entry->Status = VoidStatus;
         entries.put(check.recordNumber, *entry);
-        voided.total += MoneyOf(TrimmedField(entry->Amount));
+        AddStoredAmount(voided.total, MoneyOf(TrimmedField(entry->Amount)), registerFile);
         ++voided.voided;
         owed.checks.emplace_back(check.recordNumber, TrimmedField(entry->CheckNo));
         if (owed.checkDate.isEmpty()) owed.checkDate = TrimmedField(entry->CheckDate);

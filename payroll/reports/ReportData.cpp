@@ -157,13 +157,12 @@ UnemploymentRates UnemploymentRatesOf(const QString& federalRate, const QString&
             MaximumOf(federalMaximum), MaximumOf(stateMaximum)};
 }
 
-UnemploymentFigures& UnemploymentFigures::operator+=(const UnemploymentFigures& o) {
-    Wages += o.Wages;
-    ApplicableState += o.ApplicableState;
-    StateTax += o.StateTax;
-    ApplicableFederal += o.ApplicableFederal;
-    FederalTax += o.FederalTax;
-    return *this;
+void UnemploymentFigures::add(const UnemploymentFigures& o, QStringView file) {
+    AddStoredAmount(Wages, o.Wages, file);
+    AddStoredAmount(ApplicableState, o.ApplicableState, file);
+    AddStoredAmount(StateTax, o.StateTax, file);
+    AddStoredAmount(ApplicableFederal, o.ApplicableFederal, file);
+    AddStoredAmount(FederalTax, o.FederalTax, file);
 }
 
 Money TaxableUnderBase(Money paidBefore, Money paidNow, std::optional<Money> base) {
@@ -180,18 +179,23 @@ UnemploymentDetail GatherUnemploymentDetail(int employeeCount, QDate start, QDat
         UnemploymentFigures row;
         Money applicableState;
         Money applicableFederal;
+        const QString file = PayRecordsFile(QString::number(1000 + r));
         // Each calendar year of the range starts the wage bases afresh.
-        for (const auto& [year, wages] : WagesByYear(PayRecordsFile(QString::number(1000 + r)), first, last)) {
-            row.Wages += wages.now;
-            applicableState += TaxableUnderBase(wages.before, wages.now, rates.StateMaximum);
-            applicableFederal += TaxableUnderBase(wages.before, wages.now, rates.FederalMaximum);
+        for (const auto& [year, wages] : WagesByYear(file, first, last)) {
+            Money paidInYear = wages.before; // the bases compare the year's wages with the maximum
+            AddStoredAmount(paidInYear, wages.now, file);
+            AddStoredAmount(row.Wages, wages.now, file);
+            AddStoredAmount(applicableState, TaxableUnderBase(wages.before, wages.now, rates.StateMaximum),
+                            file);
+            AddStoredAmount(applicableFederal,
+                            TaxableUnderBase(wages.before, wages.now, rates.FederalMaximum), file);
         }
         row.Wages = row.Wages.roundedToCents();
         row.ApplicableState = applicableState.roundedToCents();
         row.ApplicableFederal = applicableFederal.roundedToCents();
         row.StateTax = TaxAt(row.ApplicableState, rates.State);
         row.FederalTax = TaxAt(row.ApplicableFederal, rates.Federal);
-        detail.totals += row;
+        detail.totals.add(row, file);
         detail.rows.push_back(row);
     }
     return detail;

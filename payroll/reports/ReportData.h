@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <optional>
@@ -70,7 +71,9 @@ struct UnemploymentFigures {
     Money StateTax;
     Money ApplicableFederal;
     Money FederalTax;
-    UnemploymentFigures& operator+=(const UnemploymentFigures& o);
+    // Adds each figure of a row read from the file; a sum beyond what money holds means
+    // the file is damaged: FileError names it.
+    void add(const UnemploymentFigures& o, QStringView file);
 };
 
 struct UnemploymentDetail {

@@ -93,6 +93,10 @@ const QString CreditStaysOwed =
     QStringLiteral("The credit stays owed to your Checkbook Balance, and is made the next "
                    "time you open the Payroll Purge screen.");
 
+// What a void stopped by a file error before it changed anything adds to the error.
+const QString NothingVoided =
+    QStringLiteral("\r\n\r\nNo check was voided, and your Checkbook Balance is as it was.");
+
 // A purge that a file error stopped part-way: what it was, and that running it again
 // finishes it (every step of it can run twice).
 void ReportStoppedPurge(const FileError& error, const QString& again) {
@@ -202,13 +206,20 @@ void frmPurge::backToMenu() {
 }
 
 void frmPurge::cmdPurge_Click(int index) {
-    const bool counted = ReportFileErrors([] {
+    try {
         EmployeeCount = RecordCount(EmployeeFile, EmployeeRecord::Length);
         RecordNumber = RecordCount(SummaryRecordsFile, SummaryRecord::Length);
-    });
-    // A file that cannot be counted (missing, and its copy in Backup cannot be put back)
-    // is not purged as if it were empty.
-    if (!counted && (index == PurgeButton::PurgeAll || index == PurgeButton::PurgeDated)) return;
+    } catch (const FileError& error) {
+        // A file that cannot be counted (missing, and its copy in Backup cannot be put
+        // back) is not purged as if it were empty, and a void stopped by it voids nothing:
+        // the user is told that once, not that the checks were voided as well.
+        if (index == PurgeButton::VoidChecks) {
+            MsgBox(error.userMessage() + NothingVoided, MsgButtons::OK, QStringLiteral("File Error"));
+            return;
+        }
+        ReportFileError(error);
+        if (index == PurgeButton::PurgeAll || index == PurgeButton::PurgeDated) return;
+    }
     switch (index) {
     case PurgeButton::Menu:
         backToMenu();
@@ -321,9 +332,7 @@ void frmPurge::voidCheckEntries() {
     try {
         voided = VoidPaychecks(RegisterFile, chosen);
     } catch (const FileError& error) {
-        MsgBox(error.userMessage() +
-                   QStringLiteral("\r\n\r\nNo check was voided, and your Checkbook Balance is as it was."),
-               MsgButtons::OK, QStringLiteral("File Error"));
+        MsgBox(error.userMessage() + NothingVoided, MsgButtons::OK, QStringLiteral("File Error"));
         return;
     }
     if (voided.earlier) TellEarlierCredit(*voided.earlier);

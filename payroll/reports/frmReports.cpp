@@ -244,12 +244,33 @@ void frmReports::LoadReportData() {
     // Only the chosen report shows: a frame of the report loaded before goes.
     HideFrames();
     const int index = ReportIndex();
+    // Before the year-to-date rebuild writes Employees.txt.
+    if (!MaximaRead(index)) return;
     if (index == W2Report) LoadEmployeeData();
     if (index == UnemploymentDetailReport)
         LoadUnemploymentDetail();
     else
         LoadSummaryReport(index);
     cmdReports[2]->setEnabled(true);
+}
+
+bool frmReports::MaximaRead(int reportIndex) {
+    if (reportIndex != W2Report && reportIndex != UnemploymentDetailReport) return true;
+    std::vector<std::pair<int, const char*>> maxima = {
+        {TaxBox::SocialSecurityMaximum, "Social Security Wage Maximum"}};
+    if (reportIndex == UnemploymentDetailReport)
+        maxima.insert(maxima.end(), {{TaxBox::FutaMaximum, "Federal Unemployment Wage Maximum"},
+                                     {TaxBox::StateUnemploymentMaximum, "State Unemployment Wage Maximum"}});
+    for (const auto& [box, name] : maxima) {
+        if (MaximumReads(TaxText(box))) continue;
+        MsgBox(QStringLiteral(
+                   "The %1 on the Tax Tables screen must be an amount or the word None\r\nCorrect it, "
+                   "then Load the Report Data again")
+                   .arg(QLatin1String(name)),
+               MsgButtons::OK, QStringLiteral("Tax Tables"));
+        return false;
+    }
+    return true;
 }
 
 void frmReports::ZeroReportTotals() {

@@ -63,6 +63,9 @@ public:
     void mnuPage_Click(int index);
 
     void LoadReportData();
+    // Whether the wage maxima the report figures against read; otherwise the user is told
+    // which to correct.
+    bool MaximaRead(int reportIndex);
     void LoadSummaryReport(int reportIndex);
     // Returns the number of employees listed.
     int LoadEmployeeData();

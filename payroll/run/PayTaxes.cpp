@@ -135,7 +135,7 @@ QString PayEngine::SettingsProblem() const {
     };
     const auto maximumProblem = [&](int box, const char* name) -> QString {
         const QString& text = boxes[static_cast<std::size_t>(box)];
-        if (IsNoMaximum(text) || IsNumeric(text)) return {};
+        if (MaximumReads(text)) return {};
         return QStringLiteral("The %1 on the Tax Tables screen must be an amount or the word None")
             .arg(QLatin1String(name));
     };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class DataFilesTest : public ProgramFolderTest {
@@ -148,6 +150,45 @@ TEST_F(DataFilesTest, ShortFileIsReportedAsDamaged) {
         QStringLiteral(
             "The file TaxVariables.txt is damaged: it ends before all of its information could be read."));
     EXPECT_EQ(dialogs->shown[0].title, QStringLiteral("Damaged File"));
+}
+
+// A file that is there but cannot be opened is told as it is, with its name and the
+// system's reason: every reader says so, and none takes it for damaged, missing or empty.
+TEST_F(DataFilesTest, AFileThatCannotBeOpenedIsToldAsUnreadable) {
+    struct Case {
+        const char* what;
+        std::function<void()> read;
+    };
+    const Case cases[] = {
+        {"sequential input", [] { OpenInput(u"/MyBusinessData.txt"); }},
+        {"wholeness check", [this] { ReadsWhole(path(QStringLiteral("MyBusinessData.txt"))); }},
+        {"backup set copy",
+         [this] {
+             MakeFolders();
+             SourceFolder = dir.path() + u'/';
+             TargetFolder = dir.path() + QStringLiteral("/Backup/");
+             const SetCopyOutcome outcome = CopyPayrollFiles();
+             EXPECT_TRUE(outcome.damaged.isEmpty());
+             ASSERT_EQ(outcome.failed.size(), 1u);
+             throw outcome.failed.front();
+         }},
+    };
+    writeFile(QStringLiteral("MyBusinessData.txt"), whole(QStringLiteral("MyBusinessData"), "b"));
+    for (const Case& c : cases) {
+        InjectReadFault({QStringLiteral("MyBusinessData.txt")});
+        try {
+            c.read();
+            ADD_FAILURE() << c.what << ": no FileError";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.userMessage(),
+                      QStringLiteral("There is a problem with the file %1\r\nIt could not be "
+                                     "opened for reading (Permission denied).")
+                          .arg(path(QStringLiteral("MyBusinessData.txt"))))
+                << c.what;
+        }
+        InjectReadFault({});
+    }
+    EXPECT_FALSE(exists(QStringLiteral("Backup/MyBusinessData.txt")));
 }
 
 // ---- Random files -----------------------------------------------------------------------------------

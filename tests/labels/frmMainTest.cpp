@@ -83,6 +83,7 @@ TEST_F(TessalyTest, TabsFollowTheFilesThatCanBeRead) {
         std::function<void()> files;
         std::vector<bool> enabled;
         std::size_t told = 0; // messages shown
+        std::vector<const char*> unreadable = {}; // the files the first of them name as unreadable
     } rows[] = {
         {"no files", [] {}, {true, true, false, false, false, false, true, false}, 0},
         {"every file", [this] { writeAllFiles(); }, {true, true, true, true, true, true, true, true}, 0},
@@ -101,6 +102,13 @@ TEST_F(TessalyTest, TabsFollowTheFilesThatCanBeRead) {
              writeFile(QStringLiteral("/MyBusinessData.txt"), "\x8f\x13\xa0 \"Harlan\x01\r\n");
          },
          {true, true, false, true, true, true, true, true}, 1},
+        // Files there that cannot be opened: each told as it is, none as damaged or empty.
+        {"customer and business files that cannot be read",
+         [this] {
+             writeAllFiles();
+             InjectReadFault({QStringLiteral("CustomerData.txt"), QStringLiteral("MyBusinessData.txt")});
+         },
+         {true, true, false, false, true, true, true, true}, 2, {"CustomerData.txt", "MyBusinessData.txt"}},
     };
     for (const Row& row : rows) {
         QDir(dir.path()).removeRecursively();
@@ -108,9 +116,18 @@ TEST_F(TessalyTest, TabsFollowTheFilesThatCanBeRead) {
         row.files();
         const std::size_t toldBefore = dialogs->messages().size();
         StartTessaly();
+        InjectReadFault({});
         ASSERT_TRUE(ended.empty()) << row.what;
         EXPECT_EQ(enabledTabs(), row.enabled) << row.what;
         EXPECT_EQ(dialogs->messages().size() - toldBefore, row.told) << row.what;
+        for (std::size_t i = 0; i < row.unreadable.size(); ++i) {
+            const auto& shown = dialogs->shown[toldBefore + i];
+            EXPECT_EQ(shown.title, QStringLiteral("File Error")) << row.what;
+            EXPECT_EQ(shown.text,
+                      QStringLiteral("There is a problem with the file %1\r\nIt could not be opened for "
+                                     "reading (Permission denied).")
+                          .arg(path(QLatin1String(row.unreadable[i]))));
+        }
         EXPECT_EQ(screen().SSTab1->currentIndex(), int(labels::frmMain::InstructionsTab));
         EXPECT_EQ(screen().windowTitle(), QStringLiteral("Marrowby Main Screen"));
         for (QListWidget* copies : screen().lstLabelsNeeded)

@@ -55,6 +55,7 @@ ProgramFolderTest::~ProgramFolderTest() {
     Hook::clearAll();
     SetTodayForTesting(std::nullopt);
     InjectWriteFault(std::nullopt);
+    InjectReadFault({});
 }
 
 QString ProgramFolderTest::path(const QString& relativeName) const {

@@ -145,4 +145,46 @@ TEST_F(W2Summary, WithoutEmployeesTheUserIsToldAndNothingIsListed) {
     EXPECT_EQ(dialogs->messages(), std::vector<QString>{QStringLiteral("No Employee Records exist for the date range Selected")});
 }
 
+// Tax variables that do not read (missing without a copy, ending early, a maximum that is
+// neither an amount nor "None") stop the W-2 summary before Employees.txt is rewritten.
+TEST_F(W2Summary, TaxVariablesThatDoNotReadStopItBeforeAnyWrite) {
+    struct Case {
+        const char* what;
+        QByteArray variables; // empty: no file
+        QString title;
+        QString told;
+    };
+    const QString file = path(QStringLiteral("TaxVariables.txt"));
+    const Case cases[] = {
+        {"missing", {}, QStringLiteral("File Error"), file},
+        {"ending early", "\"6.20%\",\"1.45%\"\r\n", QStringLiteral("Damaged File"),
+         QStringLiteral(
+             "The file TaxVariables.txt is damaged: it ends before all of its information could be read.")},
+        {"a maximum of abc",
+         "\"6.20%\",\"1.45%\",\"3.00%\",\"0.00%\",\"0.60%\",\"2.70%\",\"abc\",\"None\",\"None\","
+         "\"$7,000.00\",\"$12,000.00\",\"12-3456789\",0,0\r\n",
+         QStringLiteral("File Error"),
+         QStringLiteral("There is a problem with the file %1\r\nThe Social Security Wage Maximum in it, "
+                        "\"abc\", must be an amount or the word None. Correct it on the Tax Tables screen, "
+                        "then print again.")
+             .arg(file)},
+    };
+    business();
+    employees(1);
+    pays(1, {D(2025, 3, 7)}, 265000.00);
+    const QByteArray employeesBefore = readFile(QStringLiteral("Employees.txt"));
+    for (const Case& c : cases) {
+        QFile::remove(file);
+        if (!c.variables.isEmpty()) writeFile(QStringLiteral("TaxVariables.txt"), c.variables);
+        dialogs->clear();
+        screen().cmdOffload_Click(yearend::frmMain::PrintButton);
+        ASSERT_EQ(dialogs->shown.size(), 1u) << c.what;
+        EXPECT_EQ(dialogs->shown[0].title, c.title) << c.what;
+        EXPECT_TRUE(dialogs->shown[0].text.contains(c.told))
+            << c.what << ": " << dialogs->shown[0].text.toStdString();
+        EXPECT_EQ(readFile(QStringLiteral("Employees.txt")), employeesBefore) << c.what;
+        EXPECT_TRUE(printer->jobs.empty()) << c.what;
+    }
+}
+
 } // namespace

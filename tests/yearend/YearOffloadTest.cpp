@@ -222,8 +222,10 @@ TEST_F(YearOffload, ALiveFileThatCannotBePutBackStopsTheOffloadBeforeAnyRecordMo
     ASSERT_FALSE(dialogs->shown.empty());
     EXPECT_EQ(dialogs->shown.front().title, QStringLiteral("File Error"));
     EXPECT_TRUE(dialogs->shown.front().text.contains(QStringLiteral("Employees/1002/PayRecords.txt")));
-    for (const QString& text : dialogs->messages())
-        EXPECT_NE(text, OffLoaded);
+    EXPECT_EQ(dialogs->messages().back(),
+              QStringLiteral("Nothing has been offloaded.\r\nPut right the file "
+                             "Employees/1002/PayRecords.txt, then click Offload again."));
+    EXPECT_EQ(dialogs->shown.size(), 2u);
 }
 
 // An offload or restore stopped part-way is told at the start and when its year is

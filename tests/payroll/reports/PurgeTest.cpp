@@ -464,6 +464,25 @@ TEST_F(VoidTest, TheAccountIsCreditedAsItsFileHoldsItWholeOrNothingChanges) {
     }
 }
 
+// The click counts the employees first: when that fails the void stops there, told once.
+TEST_F(VoidTest, AFileErrorBeforeTheVoidIsItsOnlyAccount) {
+    frmPurge& purge = purgeWithVoiding(BankChoice::GeneralAccount);
+    purge.fgRegister_Click(1, 0);
+    makeFolder(QStringLiteral("Backup"));
+    ASSERT_TRUE(
+        QDir(dir.path()).rename(QStringLiteral("Employees.txt"), QStringLiteral("Backup/Employees.txt")));
+    const QMap<QString, QByteArray> before = folderBytes();
+    InjectWriteFault(WriteFault{QStringLiteral("Employees.txt"), WriteStep::Open});
+    purge.cmdPurge_Click(PurgeButton::VoidChecks);
+    InjectWriteFault(std::nullopt);
+    EXPECT_TRUE(folderBytes() == before);
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].title, QStringLiteral("File Error"));
+    EXPECT_TRUE(dialogs->shown[0].text.contains(QStringLiteral("Employees.txt")));
+    EXPECT_TRUE(dialogs->shown[0].text.endsWith(
+        QStringLiteral("No check was voided, and your Checkbook Balance is as it was.")));
+}
+
 TEST_F(VoidTest, ACreditStoppedAtAnyStepIsMadeOnceAtTheNextVisit) {
     const QString owedFile = QStringLiteral("VoidCredit.txt");
     struct Case {

@@ -5,6 +5,8 @@
 #include "DataFiles.h"
 #include "Dates.h"
 #include "EmployeeHistory.h"
+#include "PayFiles.h"
+#include "Purge.h"
 #include "RecordSupport.h"
 #include "TestSupport.h"
 
@@ -179,7 +181,7 @@ TEST_F(ReportDataTest, DetailTotalsAreTheSumsOfTheShownCents) {
     EXPECT_EQ(detail.rows[3].Wages, Money()); // no pay history
     UnemploymentFigures sums;
     for (const UnemploymentFigures& row : detail.rows)
-        sums += row;
+        sums.add(row, EmployeeFile);
     EXPECT_EQ(detail.totals.FederalTax, Dollars(1.80));
     EXPECT_EQ(detail.totals.StateTax, Dollars(8.16));
     EXPECT_EQ(detail.totals.Wages, sums.Wages);
@@ -217,10 +219,61 @@ TEST_F(ReportDataTest, AmountsTooLargeToAddUpReportTheirFileAsDamaged) {
         {"an employee's wages of the year", [&] { AppendPayRecords(QStringLiteral("1001"), {Paycheck(day, huge), Paycheck(day, huge)}); },
          [&] { static_cast<void>(GatherUnemploymentDetail(1, year.first, year.second, UnemploymentRates{})); },
          PayRecordsFile(QStringLiteral("1001"))},
+        {"an employee's wages before the range and in it",
+         [&] {
+             AppendPayRecords(QStringLiteral("1001"), {Paycheck(QDate(2026, 1, 2), huge), Paycheck(day, huge)});
+         },
+         [&] { static_cast<void>(GatherUnemploymentDetail(1, day, year.second, UnemploymentRates{})); },
+         PayRecordsFile(QStringLiteral("1001"))},
+        {"two employees' wages", [&] {
+             AppendPayRecords(QStringLiteral("1001"), {Paycheck(day, huge)});
+             AppendPayRecords(QStringLiteral("1002"), {Paycheck(day, huge)});
+         },
+         [&] { static_cast<void>(GatherUnemploymentDetail(2, year.first, year.second, UnemploymentRates{})); },
+         PayRecordsFile(QStringLiteral("1002"))},
+        {"an employee's paychecks rebuilt into the year's totals",
+         [&] { AppendPayRecords(QStringLiteral("1001"), {Paycheck(day, huge), Paycheck(day, huge)}); },
+         [&] { MakeYTDs(day); }, PayRecordsFile(QStringLiteral("1001"))},
+        {"an employee's income tax and its additional part", [&] {
+             EmployeeRecord e = testrecords::Employee(1);
+             e.YTDFederal = huge;
+             e.YTDExtraFederal = huge;
+             testrecords::WriteEmployees({e});
+         },
+         [&] { static_cast<void>(GatherEmployeeYear(std::nullopt)); }, EmployeeFile},
+        {"two paychecks voided", [&] {
+             RegisterEntry check{QStringLiteral("101"), QStringLiteral("6/1/2026"), QStringLiteral("Ann Lee"),
+                                 QStringLiteral("900000000000000"), QStringLiteral("Employee Paycheck"),
+                                 QStringLiteral("Printed")};
+             OpenRandomFile(GeneralRegisterFile, RegisterEntry::Length).add(check);
+             OpenRandomFile(GeneralRegisterFile, RegisterEntry::Length).add(check);
+         },
+         [&] { static_cast<void>(VoidPaychecks(GeneralRegisterFile, DatePaychecks(GeneralRegisterFile, day))); },
+         GeneralRegisterFile},
+        // The void owes the credit, which the next settling cannot add to the balance either.
+        {"a credit to the balance", [&] {
+             OpenRandomFile(GeneralRegisterFile, RegisterEntry::Length)
+                 .add(RegisterEntry{QStringLiteral("101"), QStringLiteral("6/1/2026"), QStringLiteral("Ann Lee"),
+                                    QStringLiteral("900000000000000"), QStringLiteral("Employee Paycheck"),
+                                    QStringLiteral("Printed")});
+             writeFile(QStringLiteral("CheckbookInfo.txt"),
+                       "\"Gen\",\"1\",\"$900,000,000,000,000.00\",\"201\",\"$0.00\",0,0,0\r\n");
+         },
+         [&] {
+             const VoidedChecks voided = VoidPaychecks(GeneralRegisterFile, DatePaychecks(GeneralRegisterFile, day));
+             EXPECT_FALSE(voided.creditFailure.isEmpty());
+             static_cast<void>(SettleOwedCredit());
+         },
+         CheckbookInfoFile},
     };
+    testrecords::WriteEmployees({testrecords::Employee(1), testrecords::Employee(2)});
+    const QByteArray employees = readFile(QStringLiteral("Employees.txt"));
     for (const Case& c : cases) {
         DeleteDataFile(SummaryRecordsFile);
+        DeleteDataFile(GeneralRegisterFile);
         DeleteDataFile(PayRecordsFile(QStringLiteral("1001")));
+        DeleteDataFile(PayRecordsFile(QStringLiteral("1002")));
+        writeFile(QStringLiteral("Employees.txt"), employees);
         c.write();
         try {
             c.gather();

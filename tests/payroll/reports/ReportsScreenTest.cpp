@@ -163,6 +163,39 @@ TEST_F(ReportsScreen, W2LoadOfLastYearThenMenuLeavesThisYearsTotals) {
     EXPECT_EQ(testrecords::ReadEmployee(3).YTDGross, Money::fromDollars(4321));
 }
 
+// A wage maximum that is neither an amount nor "None" is told, before the totals are
+// rebuilt, and leaves no report to print.
+TEST_F(ReportsScreen, AMaximumThatDoesNotReadStopsTheReportsFiguredAgainstIt) {
+    struct Case {
+        int option;
+        int box;
+        const char* name;
+    } cases[] = {{0, TaxBox::SocialSecurityMaximum, "Social Security Wage Maximum"},
+                 {4, TaxBox::SocialSecurityMaximum, "Social Security Wage Maximum"},
+                 {4, TaxBox::FutaMaximum, "Federal Unemployment Wage Maximum"},
+                 {4, TaxBox::StateUnemploymentMaximum, "State Unemployment Wage Maximum"}};
+    PayEmployees(2, 130000.00);
+    const QByteArray employees = readFile(QStringLiteral("Employees.txt"));
+    frmReports& screen = shown();
+    for (const Case& c : cases) {
+        QLineEdit* box = Form<frmTables>().TxtTables[static_cast<std::size_t>(c.box)];
+        const QString kept = box->text();
+        box->setText(QStringLiteral("abc"));
+        dialogs->clear();
+        Choose(screen, c.option, LastYearRange(fixedToday()));
+        ASSERT_FALSE(dialogs->shown.empty()) << c.name;
+        EXPECT_EQ(dialogs->shown.back().text,
+                  QStringLiteral(
+                      "The %1 on the Tax Tables screen must be an amount or the word None\r\nCorrect it, "
+                      "then Load the Report Data again")
+                      .arg(QLatin1String(c.name)));
+        EXPECT_EQ(dialogs->shown.back().title, QStringLiteral("Tax Tables"));
+        EXPECT_EQ(readFile(QStringLiteral("Employees.txt")), employees) << c.name;
+        EXPECT_FALSE(screen.cmdReports[2]->isEnabled()) << c.name;
+        box->setText(kept);
+    }
+}
+
 TEST_F(ReportsScreen, EachReportOptionPresetsItsDates) {
     frmReports& screen = shown();
     const DateRange lastYear{QDate(2025, 1, 1), QDate(2025, 12, 31)};
