@@ -154,8 +154,8 @@ void SaveSummaryRecord(double checkDate, const std::array<QString, 15>& paymentS
 
 void AppendSummaryRecord(const SummaryRecord& summary) {
     CurrentSummary = summary;
-    // A lost file comes back from Backup before it grows.
-    FileExists(SummaryRecordsFile);
+    // A lost file comes back from Backup before it grows; one that cannot is not begun anew.
+    FileExistsOrThrow(SummaryRecordsFile);
     OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).add(CurrentSummary);
 }
 
@@ -176,7 +176,7 @@ void SavePayRecords(const std::vector<PayRecord>& payRecords, std::vector<bool>&
                 MakeFolder(u"/Employees");
                 MakeFolder(QStringLiteral("/Employees/") + number);
                 const QString file = PayRecordsFile(number);
-                FileExists(file);
+                FileExistsOrThrow(file);
                 OpenRandomFile(file, PayRecord::Length).add(CurrentPayRecord);
                 files[i] = DataPath(file);
                 written[i] = true;

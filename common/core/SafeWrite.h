@@ -146,10 +146,11 @@ std::optional<QString> SyncOpenFile(int handle, const QString& path);
 QString SystemReason();
 
 // ---- A write that fails on purpose (tests) -------------------------------------------------
-enum class WriteStep { Open, Write, Flush, Sync, Rename };
+enum class WriteStep { Open, Write, Flush, Sync, Rename, Read };
 // Every write to a file whose path ends with "/" + fileName fails at the step, as a full
 // disk or a failing drive would: Write after afterBytes bytes, Flush when the temporary
-// file is closed, Sync when it or an append is synced. nullopt ends it.
+// file is closed, Sync when it or an append is synced; Read fails every whole read of
+// the file, as for one the user may not read. nullopt ends it.
 struct WriteFault {
     QString fileName;
     WriteStep step;
