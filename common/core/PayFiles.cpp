@@ -60,6 +60,14 @@ void RebuildYTDs(RecordFileImage& employees, int year, QDate leftOut = {}) {
         const int count = RecordCount(payRecords, PayRecord::Length);
         // Never paid: the totals typed on the employee screen stay.
         if (count == 0) continue;
+        // Totals rebuilt from a damaged history would be wrong, and every later run's
+        // bases with them: the stored ones stay until the history reads whole.
+        if (!ReadsWhole(DataPath(payRecords))) {
+            TellDamaged(payRecords,
+                        QStringLiteral("The year-to-date totals of employee %1 were left as they were.")
+                            .arg(TrimmedField(CurrentEmployee.EmployeeNo)));
+            continue;
+        }
         const Totals totals = yearTotals(payRecords, count, year, leftOut);
         for (size_t i = 0; i < totals.size(); ++i)
             CurrentEmployee.*(YearToDateFields[i].second) = totals[i];

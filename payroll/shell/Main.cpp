@@ -73,6 +73,7 @@ void Main() {
     SetExitProgramHandler(ExitProgram);
     LinkScreens();
     SetFileErrorReporter(ReportFileError);
+    SetDamageNotice(TellDamagedFile);
     // A file-system failure in one start-up step is told to the user and the start-up
     // goes on: the screens still load what they can, and the user can see what is wrong.
     const auto StartupStep = [](auto step) { ReportFileErrors(step); };
