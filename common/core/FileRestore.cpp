@@ -74,7 +74,8 @@ QString SetAsideDamage(QStringView name) {
     // The damaged bytes are safe beside the file before the file lets go of them.
     const QString aside = normalisedName(name) + QLatin1String(".damaged");
     const QString asidePath = DataPath(aside);
-    const QByteArray before = QFileInfo(asidePath).isFile() ? datafiles::readWholeFile(asidePath) : QByteArray();
+    const QByteArray before =
+        QFileInfo(asidePath).isFile() ? datafiles::readWholeFile(asidePath) : QByteArray();
     WriteWholeFile(aside, before + parts->damaged);
     WriteWholeFile(name, parts->whole);
     return ShownFileName(aside);
@@ -105,11 +106,12 @@ bool FileExistsOrThrow(QStringView name) {
     } catch (const FileError& error) {
         QString why = error.problem();
         if (!why.isEmpty()) why[0] = why[0].toLower();
-        throw FileError(live, QStringLiteral("It is missing, and its copy in the Backup folder could not be put "
-                                             "back: %1\r\nNothing was changed. Put the file back in the program "
-                                             "folder, or make its copy in the Backup folder readable, then try "
-                                             "again.")
-                                  .arg(why));
+        throw FileError(live,
+                        QStringLiteral("It is missing, and its copy in the Backup folder could not be put "
+                                       "back: %1\r\nNothing was changed. Put the file back in the program "
+                                       "folder, or make its copy in the Backup folder readable, then try "
+                                       "again.")
+                            .arg(why));
     }
     if (restoreNoticeSlot()) restoreNoticeSlot()(name);
     return true;

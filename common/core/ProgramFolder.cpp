@@ -60,8 +60,9 @@ QByteArray readWholeFile(const QString& path) {
     QFile file(path);
     const bool refused = WriteFaultAt(path, WriteStep::Read);
     if (refused || !file.open(QIODevice::ReadOnly))
-        throw FileError(path, problemText(QStringLiteral("It could not be opened for reading"),
-                                          refused ? QStringLiteral("Permission denied") : file.errorString()));
+        throw FileError(path,
+                        problemText(QStringLiteral("It could not be opened for reading"),
+                                    refused ? QStringLiteral("Permission denied") : file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(path, problemText(QStringLiteral("It could not be read"), file.errorString()));

@@ -28,10 +28,13 @@ namespace {
 // What putting the Backup copy of a damaged record file in its place would lose: the
 // whole records the file holds that the copy does not.
 QString DroppedRecords(const QString& name) {
-    const int added = RecordsAddedSince(DataPath(u'/' + name), ProgramFolder() + QStringLiteral("/Backup/") + name);
+    const int added =
+        RecordsAddedSince(DataPath(u'/' + name), ProgramFolder() + QStringLiteral("/Backup/") + name);
     if (added == 0) return QStringLiteral("Restoring the Backup copy would drop none of its records.");
-    if (added == 1) return QStringLiteral("Restoring the Backup copy would drop the record added since it was made.");
-    return QStringLiteral("Restoring the Backup copy would drop the %1 records added since it was made.").arg(added);
+    if (added == 1)
+        return QStringLiteral("Restoring the Backup copy would drop the record added since it was made.");
+    return QStringLiteral("Restoring the Backup copy would drop the %1 records added since it was made.")
+        .arg(added);
 }
 
 // A record file the user keeps keeps its whole records; what is damaged is set aside

@@ -3,8 +3,8 @@
 #include "PayFiles.h"
 #include "Purge.h"
 #include "RecordSupport.h"
-#include "ReportData.h"
 #include "Register.h"
+#include "ReportData.h"
 #include "RewriteFile.h"
 #include "SafeWrite.h"
 #include "Settings.h"
@@ -118,7 +118,10 @@ TEST_F(UnreadableFileTest, AWriterOfAFileThatCannotBePutBackFromBackupWritesNoth
              int appended = 0;
              AppendRegister(GeneralRegisterFile, appended);
          }},
-        {"setup save", "PayrollInfo.txt", [] { WriteBankOptions({false, true, false}); }},
+        {"setup save", "PayrollInfo.txt",
+         [] {
+             WriteBankOptions({false, true, false});
+         }},
         {"tax variables save", "TaxVariables.txt", taxSettings(&TaxTables::SaveTaxVariables)},
         {"start-up allowances", "Deductions.txt", taxSettings(&TaxTables::LoadAllowanceTable)},
     };
@@ -127,7 +130,8 @@ TEST_F(UnreadableFileTest, AWriterOfAFileThatCannotBePutBackFromBackupWritesNoth
         for (const char* folder : {"/Backup/Employees/1001", "/Employees/1001"})
             QDir().mkpath(dir.path() + QLatin1String(folder));
         testrecords::WriteEmployees({testrecords::Employee(1)});
-        writeFile(TempRegisterFile.mid(1), PaycheckEntry(101, QDate(2026, 3, 6), QStringLiteral("Pat Doe"), Money()).encode());
+        writeFile(TempRegisterFile.mid(1),
+                  PaycheckEntry(101, QDate(2026, 3, 6), QStringLiteral("Pat Doe"), Money()).encode());
         const QString missing = QString::fromLatin1(c.missing);
         writeFile(QStringLiteral("Backup/") + missing, "the only copy");
         const auto before = files();
@@ -136,13 +140,14 @@ TEST_F(UnreadableFileTest, AWriterOfAFileThatCannotBePutBackFromBackupWritesNoth
             c.write();
             ADD_FAILURE() << c.label << " wrote a new file";
         } catch (const FileError& error) {
-            EXPECT_EQ(error.userMessage(),
-                      QStringLiteral("There is a problem with the file %1\r\nIt is missing, and its copy in the "
-                                     "Backup folder could not be put back: it could not be opened for reading "
-                                     "(Permission denied).\r\nNothing was changed. Put the file back in the "
-                                     "program folder, or make its copy in the Backup folder readable, then try "
-                                     "again.")
-                          .arg(path(missing)))
+            EXPECT_EQ(
+                error.userMessage(),
+                QStringLiteral("There is a problem with the file %1\r\nIt is missing, and its copy in the "
+                               "Backup folder could not be put back: it could not be opened for reading "
+                               "(Permission denied).\r\nNothing was changed. Put the file back in the "
+                               "program folder, or make its copy in the Backup folder readable, then try "
+                               "again.")
+                    .arg(path(missing)))
                 << c.label;
         }
         InjectWriteFault(std::nullopt);

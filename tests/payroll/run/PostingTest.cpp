@@ -95,11 +95,12 @@ TEST_F(PostingTest, ADamagedPayHistoryIsToldOnceAndItsEmployeeKeepsTheStoredTota
     ASSERT_EQ(dialogs->shown.size(), 2u);
     for (int n : {1, 2}) {
         EXPECT_EQ(dialogs->shown[n - 1].title, QStringLiteral("Damaged File"));
-        EXPECT_EQ(dialogs->shown[n - 1].text,
-                  QStringLiteral("The file Employees/100%1/PayRecords.txt is damaged: it does not hold all of its "
-                                 "information.\r\nThe year-to-date totals of employee 100%1 were left as they "
-                                 "were.")
-                      .arg(n));
+        EXPECT_EQ(
+            dialogs->shown[n - 1].text,
+            QStringLiteral("The file Employees/100%1/PayRecords.txt is damaged: it does not hold all of its "
+                           "information.\r\nThe year-to-date totals of employee 100%1 were left as they "
+                           "were.")
+                .arg(n));
     }
 }
 

@@ -214,7 +214,8 @@ TEST_F(StartupTest, ADamagedPayrollFileKeepsItsGoodBackupCopyWhichTheUserMayRest
     Main();
     QStringList asked;
     for (const auto& shown : dialogs->shown)
-        if (shown.title == QStringLiteral("Damaged File") && shown.text.startsWith(QStringLiteral("The file ")))
+        if (shown.title == QStringLiteral("Damaged File") &&
+            shown.text.startsWith(QStringLiteral("The file ")))
             asked << shown.text;
     // Told once: the loaders of a file the user chose to keep say nothing more.
     ASSERT_EQ(asked.size(), std::ssize(cases));
@@ -223,17 +224,20 @@ TEST_F(StartupTest, ADamagedPayrollFileKeepsItsGoodBackupCopyWhichTheUserMayRest
         const QString name = QLatin1String(c.file);
         const QString damaged = QStringLiteral("The file %1 is damaged: it does not hold all of its information.").arg(name);
         // Zeros are no record: restoring the copy of a record file drops none of them.
-        const bool records = name.contains(QStringLiteral("Records")) || name.contains(QStringLiteral("Register"));
+        const bool records =
+            name.contains(QStringLiteral("Records")) || name.contains(QStringLiteral("Register"));
         const QString dropped =
-            records ? QStringLiteral("\r\nRestoring the Backup copy would drop none of its records.") : QString();
+            records ? QStringLiteral("\r\nRestoring the Backup copy would drop none of its records.")
+                    : QString();
         EXPECT_EQ(asked[static_cast<qsizetype>(i)],
-                  c.good.isEmpty() ? damaged
-                                   : damaged + QStringLiteral("\r\nIts copy in the Backup folder was kept.") + dropped +
-                                         QStringLiteral("\r\n\r\nRestore %1 from the Backup folder?").arg(name));
+                  c.good.isEmpty()
+                      ? damaged
+                      : damaged + QStringLiteral("\r\nIts copy in the Backup folder was kept.") + dropped +
+                            QStringLiteral("\r\n\r\nRestore %1 from the Backup folder?").arg(name));
         // A damaged file never replaces the backup copy.
         EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), c.good) << c.file;
         // A record file kept keeps its whole records (none of these zeros).
-        EXPECT_EQ(readFile(name), c.answer == MsgAnswer::Yes              ? c.good
+        EXPECT_EQ(readFile(name), c.answer == MsgAnswer::Yes             ? c.good
                                   : records && c.answer == MsgAnswer::No ? QByteArray()
                                                                          : c.damaged)
             << c.file;
@@ -258,13 +262,18 @@ TEST_F(StartupTest, ARecordFileIsJudgedByItsRecordsAndTheOfferToRestoreItSaysWha
     };
     const auto summary = [](const char* tag) { return WholeSetFile(QStringLiteral("SummaryRecords"), tag); };
     const QByteArray older = entry("A") + entry("B");
-    const QByteArray dated = entry("A", "13/11/2026") + entry("B", "11/13/26") + entry("C", "") +
-                             entry("D", "2026-11-13");
+    const QByteArray dated =
+        entry("A", "13/11/2026") + entry("B", "11/13/26") + entry("C", "") + entry("D", "2026-11-13");
     const QByteArray zeros(SummaryRecord::Length, '\0');
     // In the order of the payroll set, which is the order of the questions.
     const Case cases[] = {
         // Zeros in place of a record, one record added since the backup.
-        {"SummaryRecords.txt", summary("a"), summary("a") + zeros + summary("b"), MsgAnswer::Yes, summary("a"), {}},
+        {"SummaryRecords.txt",
+         summary("a"),
+         summary("a") + zeros + summary("b"),
+         MsgAnswer::Yes,
+         summary("a"),
+         {}},
         // The checkbook program dates its entries its own way: data, backed up as it is.
         {"PayrollCheckRegister.txt", entry("A"), dated, MsgAnswer::OK, dated, {}},
         // A last record cut short, with two entries added since the backup.
@@ -280,16 +289,17 @@ TEST_F(StartupTest, ARecordFileIsJudgedByItsRecordsAndTheOfferToRestoreItSaysWha
     QStringList told;
     for (const auto& shown : dialogs->shown)
         if (shown.title == QStringLiteral("Damaged File")) told << shown.text;
-    EXPECT_EQ(told, QStringList({QStringLiteral("The file SummaryRecords.txt is damaged: it does not hold all of its "
-                                                "information.\r\nIts copy in the Backup folder was kept.\r\n"
-                                                "Restoring the Backup copy would drop the record added since it was "
-                                                "made.\r\n\r\nRestore SummaryRecords.txt from the Backup folder?"),
-                                 QStringLiteral("The file CheckRegister.txt is damaged: it does not hold all of its "
-                                                "information.\r\nIts copy in the Backup folder was kept.\r\n"
-                                                "Restoring the Backup copy would drop the 2 records added since it "
-                                                "was made.\r\n\r\nRestore CheckRegister.txt from the Backup folder?"),
-                                 QStringLiteral("The whole records of CheckRegister.txt were kept.\r\nIts damaged "
-                                                "part was set aside in CheckRegister.txt.damaged.")}));
+    EXPECT_EQ(told, QStringList(
+                        {QStringLiteral("The file SummaryRecords.txt is damaged: it does not hold all of its "
+                                        "information.\r\nIts copy in the Backup folder was kept.\r\n"
+                                        "Restoring the Backup copy would drop the record added since it was "
+                                        "made.\r\n\r\nRestore SummaryRecords.txt from the Backup folder?"),
+                         QStringLiteral("The file CheckRegister.txt is damaged: it does not hold all of its "
+                                        "information.\r\nIts copy in the Backup folder was kept.\r\n"
+                                        "Restoring the Backup copy would drop the 2 records added since it "
+                                        "was made.\r\n\r\nRestore CheckRegister.txt from the Backup folder?"),
+                         QStringLiteral("The whole records of CheckRegister.txt were kept.\r\nIts damaged "
+                                        "part was set aside in CheckRegister.txt.damaged.")}));
     for (const Case& c : cases) {
         const QString name = QLatin1String(c.file);
         EXPECT_EQ(readFile(name), c.kept) << c.file;
