@@ -12,6 +12,7 @@ void YearEndMain() {
         return;
     }
     SetFileErrorReporter(ReportFileError);
+    SetDamageNotice(TellDamagedFile);
     SetRestoreNotice(TellRestoredFromBackup);
     ReportFileErrors([] { ShowScreen<yearend::frmMain>().TellUnfinishedYears(); });
 }

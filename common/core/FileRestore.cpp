@@ -1,10 +1,12 @@
 #include "FileRestore.h"
 
 #include "DataFileNames.h"
+#include "WholeRules.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 using datafiles::copyWhole;
@@ -21,6 +23,11 @@ QStringList& toldDamaged() {
 FileErrorReporter& reporterSlot() {
     static FileErrorReporter reporter = nullptr;
     return reporter;
+}
+
+DamageNotice& damageNoticeSlot() {
+    static DamageNotice notice = nullptr;
+    return notice;
 }
 } // namespace
 
@@ -44,6 +51,34 @@ void NoteDamageTold(QStringView name) {
 
 bool DamageTold(QStringView name) {
     return toldDamaged().contains(DataPath(name));
+}
+
+DamageNotice SetDamageNotice(DamageNotice notice) {
+    std::swap(damageNoticeSlot(), notice);
+    return notice;
+}
+
+void TellDamaged(QStringView name, const QString& leftAlone) {
+    if (DamageTold(name)) return;
+    NoteDamageTold(name);
+    if (damageNoticeSlot())
+        damageNoticeSlot()(name, leftAlone);
+    else
+        qWarning("%s is damaged. %s", qUtf8Printable(ShownFileName(name)), qUtf8Printable(leftAlone));
+}
+
+QString SetAsideDamage(QStringView name) {
+    const QString path = DataPath(name);
+    const std::optional<RecordParts> parts = SplitRecords(path);
+    if (!parts || parts->damaged.isEmpty()) return {};
+    // The damaged bytes are safe beside the file before the file lets go of them.
+    const QString aside = normalisedName(name) + QLatin1String(".damaged");
+    const QString asidePath = DataPath(aside);
+    const QByteArray before =
+        QFileInfo(asidePath).isFile() ? datafiles::readWholeFile(asidePath) : QByteArray();
+    WriteWholeFile(aside, before + parts->damaged);
+    WriteWholeFile(name, parts->whole);
+    return ShownFileName(aside);
 }
 
 // ---- Existence ---------------------------------------------------------------------------
@@ -71,9 +106,12 @@ bool FileExistsOrThrow(QStringView name) {
     } catch (const FileError& error) {
         QString why = error.problem();
         if (!why.isEmpty()) why[0] = why[0].toLower();
-        throw FileError(live, QStringLiteral("It is missing, and its copy in the Backup folder could not be put "
-                                             "back: %1")
-                                  .arg(why));
+        throw FileError(live,
+                        QStringLiteral("It is missing, and its copy in the Backup folder could not be put "
+                                       "back: %1\r\nNothing was changed. Put the file back in the program "
+                                       "folder, or make its copy in the Backup folder readable, then try "
+                                       "again.")
+                            .arg(why));
     }
     if (restoreNoticeSlot()) restoreNoticeSlot()(name);
     return true;

@@ -17,16 +17,30 @@ FileErrorReporter SetFileErrorReporter(FileErrorReporter reporter);
 // tell it again (ReportShortFile).
 void NoteDamageTold(QStringView name);
 bool DamageTold(QStringView name);
+// Tells the user, once in this run, that the file does not read whole (ReadsWhole) and
+// what was left as it was for it (a line of its own). A program with windows installs
+// the notice that shows it; until then it goes to the warning log. Returns the notice
+// it replaces.
+using DamageNotice = void (*)(QStringView name, const QString& leftAlone);
+DamageNotice SetDamageNotice(DamageNotice notice);
+void TellDamaged(QStringView name, const QString& leftAlone);
+// Keeps the whole records of a damaged record file (SplitRecords) in its place and sets
+// its other bytes aside, after any set aside before, in the file of its name with
+// ".damaged" added beside it. Returns that file's name as messages show it, or empty
+// when there was nothing to set aside. Throws FileError; what fails leaves the file as
+// it was.
+QString SetAsideDamage(QStringView name);
 
 // ---- Existence ---------------------------------------------------------------------------
 // True when the file exists; a missing file whose copy exists in Backup is first
 // copied back silently. A copy back that fails is reported (SetFileErrorReporter) and
 // gives false.
 bool FileExists(QStringView name);
-// FileExists for a routine that goes on to change, move, count or add up the file's
-// records: a missing file whose copy in Backup cannot be put back is not taken as missing
-// (its records are in Backup) but throws FileError naming it and why, before the caller
-// has changed anything.
+// FileExists for a routine that goes on to change, move, count, add up or write the
+// file's records or items: a missing file whose copy in Backup cannot be put back is not
+// taken as missing (its records are in Backup) but throws FileError naming it, why and
+// what to do, before the caller has changed anything: nothing is written over the file
+// or its copy.
 bool FileExistsOrThrow(QStringView name);
 // Told by FileExists when it has put a missing file back from Backup, with the name as
 // passed. Kestrova restores silently; the other programs tell the user. Returns the

@@ -58,6 +58,13 @@ bool TotalsFromPayRecords(EmployeeRecord& employee, int year, QDate leftOut = {}
     const int count = RecordCount(payRecords, PayRecord::Length);
     // Never paid: the totals typed on the employee screen stay.
     if (count == 0) return false;
+    // Totals built from a damaged history would be wrong, and every later run's bases
+    // with them: the stored ones stay until the history reads whole.
+    if (!ReadsWhole(DataPath(payRecords))) {
+        TellDamaged(payRecords, QStringLiteral("The year-to-date totals of employee %1 were left as they were.")
+                                    .arg(TrimmedField(employee.EmployeeNo)));
+        return false;
+    }
     const Totals totals = yearTotals(payRecords, count, year, leftOut);
     for (size_t i = 0; i < totals.size(); ++i)
         employee.*(YearToDateFields[i].second) = totals[i];
@@ -163,8 +170,8 @@ void SaveSummaryRecord(double checkDate, const std::array<QString, 15>& paymentS
 
 void AppendSummaryRecord(const SummaryRecord& summary) {
     CurrentSummary = summary;
-    // A lost file comes back from Backup before it grows.
-    FileExists(SummaryRecordsFile);
+    // A lost file comes back from Backup before it grows; one that cannot is not begun anew.
+    FileExistsOrThrow(SummaryRecordsFile);
     OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).add(CurrentSummary);
 }
 
@@ -185,7 +192,7 @@ void SavePayRecords(const std::vector<PayRecord>& payRecords, std::vector<bool>&
                 MakeFolder(u"/Employees");
                 MakeFolder(QStringLiteral("/Employees/") + number);
                 const QString file = PayRecordsFile(number);
-                FileExists(file);
+                FileExistsOrThrow(file);
                 OpenRandomFile(file, PayRecord::Length).add(CurrentPayRecord);
                 files[i] = DataPath(file);
                 written[i] = true;

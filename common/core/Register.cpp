@@ -85,8 +85,8 @@ int StagedEntryCount() {
 }
 
 void AppendRegister(const QString& registerFile, int& appended) {
-    // FileExists may bring a lost register back from Backup before it grows.
-    FileExists(registerFile);
+    // A lost register comes back from Backup before it grows; one that cannot is not begun anew.
+    FileExistsOrThrow(registerFile);
     const int count = StagedEntryCount();
     RandomFile staged = OpenRandomFile(TempRegisterFile, RegisterEntry::Length);
     RandomFile target = OpenRandomFile(registerFile, RegisterEntry::Length);

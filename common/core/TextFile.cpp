@@ -29,6 +29,9 @@ TextInput OpenInput(QStringView name) {
 
 TextOutput::TextOutput(QStringView name)
     : path_(DataPath(name)), open_(true), exceptionsAtOpen_(std::uncaught_exceptions()) {
+    // A lost file whose copy in Backup cannot be put back is not written anew: its
+    // content is in that copy, which the next save would drop.
+    FileExistsOrThrow(name);
     // Nothing is written before close(); a folder that cannot take the file fails now.
     const QFileInfo folder(QFileInfo(path_).absolutePath());
     if (!folder.isDir() || !folder.isWritable())

@@ -1,42 +1,60 @@
 #include "WholeRules.h"
 
 #include "DelimitedFile.h"
-#include "Dates.h"
 #include "Globals.h"
 #include "ProgramFolder.h"
 #include "Records.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <tuple>
+#include <type_traits>
 
 using datafiles::readWholeFile;
 
 namespace {
 
-// A record of the summary: a power cut can leave zeros or junk where it was, and no
-// payroll is dated outside these years.
-bool plausibleSummary(QByteArrayView record) {
-    const double date = StoredDate(record, 0);
-    return date >= OleDateOf(QDate(1900, 1, 1)) && date < OleDateOf(QDate(2200, 1, 1));
+// A text field holds no control byte; a field that was never written may end in the
+// zero bytes that readers drop (TrimmedField). What the text says (a date another
+// program wrote its own way) is the business of the program that reads it.
+bool holdsText(QByteArrayView bytes) {
+    const auto end = std::ranges::find(bytes, '\0');
+    return std::all_of(bytes.begin(), end, [](char c) { return static_cast<unsigned char>(c) >= 0x20; }) &&
+           std::all_of(end, bytes.end(), [](char c) { return c == '\0'; });
 }
 
-// A register entry holds texts only (blank-padded) and its check date as date text.
-bool plausibleEntry(QByteArrayView record) {
-    if (std::ranges::any_of(record, [](char c) { return static_cast<unsigned char>(c) < 0x20; })) return false;
-    return ParseShortDate(RegisterEntry::decode(record).CheckDate.trimmed()).has_value();
+// A record is whole by its structure: not the zeros a power cut leaves in its place, and
+// text in every text field of its layout.
+template <class R> bool wholeRecord(QByteArrayView record) {
+    if (std::ranges::all_of(record, [](char c) { return c == '\0'; })) return false;
+    bool text = true;
+    int offset = 0;
+    std::apply(
+        [&](const auto&... field) {
+            (
+                [&] {
+                    if constexpr (std::is_same_v<decltype(field.member), QString R::*>)
+                        text = text && holdsText(record.sliced(offset, field.width));
+                    offset += field.width;
+                }(),
+                ...);
+        },
+        RecordLayout<R>::fields);
+    return text;
 }
 
 // What a file of the sets must hold to read whole: whole records of a length, each one
-// plausible, or the items its loader reads, each of its kind ("T12F2": twelve texts,
+// whole (wholeRecord), or the items its loader reads, each of its kind ("T12F2": twelve texts,
 // then two check boxes; see DelimitedReader::holdsLayout). Files the sets do not know
 // always read whole.
 struct WholeRule {
     const char* name;
     int recordLength;
-    bool (*plausible)(QByteArrayView record);
+    bool (*whole)(QByteArrayView record);
     const char* layout;
 };
 constexpr WholeRule WholeRules[] = {
@@ -46,13 +64,15 @@ constexpr WholeRule WholeRules[] = {
     {"TaxTable.txt", 0, nullptr, "T224"},
     {"TaxVariables.txt", 0, nullptr, "T12F2"},
     {"PercentageTable.txt", 0, nullptr, "T224"},
-    {"SummaryRecords.txt", SummaryRecord::Length, plausibleSummary, nullptr},
-    {"PayrollCheckRegister.txt", RegisterEntry::Length, plausibleEntry, nullptr},
-    {"CheckRegister.txt", RegisterEntry::Length, plausibleEntry, nullptr},
+    {"SummaryRecords.txt", SummaryRecord::Length, wholeRecord<SummaryRecord>, nullptr},
+    {"PayrollCheckRegister.txt", RegisterEntry::Length, wholeRecord<RegisterEntry>, nullptr},
+    {"CheckRegister.txt", RegisterEntry::Length, wholeRecord<RegisterEntry>, nullptr},
     {"StateTaxes.txt", 0, nullptr, "T153"},
     {"NonResidentTaxTable.txt", 0, nullptr, "T8"},
     // Not of the sets, but a copy of one of their files that the tax settings load.
     {"MasterTaxVariables.txt", 0, nullptr, "T12F2"},
+    // Not of the sets either: an employee's pay history, which the totals are rebuilt from.
+    {"PayRecords.txt", PayRecord::Length, wholeRecord<PayRecord>, nullptr},
 };
 static_assert(3 * StateCount == 153, "StateTaxes.txt holds three items per state");
 
@@ -69,13 +89,6 @@ QString layoutKinds(const char* layout) {
     return kinds;
 }
 
-bool recordsPlausible(const QString& path, const WholeRule& rule) {
-    const QByteArray bytes = readWholeFile(path);
-    for (qsizetype at = 0; at + rule.recordLength <= bytes.size(); at += rule.recordLength)
-        if (!rule.plausible(QByteArrayView(bytes).sliced(at, rule.recordLength))) return false;
-    return true;
-}
-
 const WholeRule* wholeRuleOf(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const auto rule = std::ranges::find_if(WholeRules, [&name](const WholeRule& r) {
@@ -86,6 +99,40 @@ const WholeRule* wholeRuleOf(const QString& path) {
 
 } // namespace
 
+std::optional<RecordParts> SplitRecords(const QString& path) {
+    const WholeRule* rule = wholeRuleOf(path);
+    if (!rule || rule->recordLength == 0) return std::nullopt;
+    const QByteArray bytes = readWholeFile(path);
+    RecordParts parts;
+    parts.recordLength = rule->recordLength;
+    qsizetype at = 0;
+    for (; at + rule->recordLength <= bytes.size(); at += rule->recordLength) {
+        const QByteArrayView record = QByteArrayView(bytes).sliced(at, rule->recordLength);
+        (rule->whole(record) ? parts.whole : parts.damaged) += record;
+    }
+    parts.damaged += QByteArrayView(bytes).sliced(at);
+    return parts;
+}
+
+int RecordsAddedSince(const QString& path, const QString& olderCopy) {
+    const std::optional<RecordParts> live = SplitRecords(path);
+    const std::optional<RecordParts> older = SplitRecords(olderCopy);
+    if (!live || !older) return 0;
+    const qsizetype length = live->recordLength;
+    QHash<QByteArray, int> kept;
+    for (qsizetype at = 0; at < older->whole.size(); at += length)
+        ++kept[older->whole.mid(at, length)];
+    int added = 0;
+    for (qsizetype at = 0; at < live->whole.size(); at += length) {
+        int& copies = kept[live->whole.mid(at, length)];
+        if (copies > 0)
+            --copies;
+        else
+            ++added;
+    }
+    return added;
+}
+
 bool ReadsWhole(const QString& path) {
     const WholeRule* rule = wholeRuleOf(path);
     if (!rule) return true;
@@ -94,9 +141,8 @@ bool ReadsWhole(const QString& path) {
     if (size == 0) return false;
     // A file that cannot be read is not damaged: its FileError goes to the caller.
     if (rule->recordLength > 0)
-        return size % rule->recordLength == 0 &&
-               size / rule->recordLength <= std::numeric_limits<std::int16_t>::max() &&
-               recordsPlausible(path, *rule);
+        return size / rule->recordLength <= std::numeric_limits<std::int16_t>::max() &&
+               SplitRecords(path)->damaged.isEmpty();
     DelimitedReader in(readWholeFile(path));
     return in.holdsLayout(layoutKinds(rule->layout));
 }

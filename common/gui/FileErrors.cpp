@@ -13,6 +13,12 @@ void ReportShortFile(const QString& relativeName) {
            MsgButtons::OK, QStringLiteral("Damaged File"));
 }
 
+void TellDamagedFile(QStringView name, const QString& leftAlone) {
+    MsgBox(QStringLiteral("The file %1 is damaged: it does not hold all of its information.\r\n%2")
+               .arg(ShownFileName(name), leftAlone),
+           MsgButtons::OK, QStringLiteral("Damaged File"));
+}
+
 void TellRestoredFromBackup(QStringView name) {
     if (name.contains(QLatin1String("Invoice"))) AlarmBeep();
     MsgBox(QStringLiteral("The %1 was missing\r\na recent copy has been restored\r\nData may be missing from this "

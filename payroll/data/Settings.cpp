@@ -24,12 +24,13 @@ std::optional<BankOptionFlags> ReadBankOptions() {
 }
 
 void WriteBankOptions(const BankOptionFlags& flags) {
-    // Only the backup copy goes first: the live file is replaced in one step, so a
-    // failed write still leaves the user's choice on disk.
-    DeleteDataFile(QString(QStringLiteral("/Backup") + PayrollInfoFile));
     TextOutput out = OpenOutput(PayrollInfoFile);
+    // The copy of a file that did not read whole may be the only good one left; the
+    // copy of a good one is outdated once the new file is in place.
+    const bool wasWhole = ReadsWhole(DataPath(PayrollInfoFile));
     out.write({Item::flag(flags[0]), Item::flag(flags[1]), Item::flag(flags[2])});
     out.close();
+    if (wasWhole) DeleteDataFile(QString(QStringLiteral("/Backup") + PayrollInfoFile));
 }
 
 void ReadPrompts() {

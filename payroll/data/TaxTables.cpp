@@ -78,9 +78,11 @@ std::optional<std::vector<DelimitedReader::Read>> TaxTables::readItems(const QSt
 template <class WriteItems> void TaxTables::saveFile(const QString& fileName, WriteItems writeItems) {
     try {
         TextOutput out = OpenOutput(fileName);
+        // The copy of a file that did not read whole may be the only good one left.
+        const bool wasWhole = ReadsWhole(DataPath(fileName));
         writeItems(out);
         out.close();
-        DeleteDataFile(QStringLiteral("/Backup") + fileName);
+        if (wasWhole) DeleteDataFile(QStringLiteral("/Backup") + fileName);
     } catch (const FileError& error) {
         Problems.push_back({error, {}, false});
     }
@@ -204,7 +206,16 @@ void TaxTables::SavePercentageTable() {
 // ---- Allowances ------------------------------------------------------------------------------------
 
 void TaxTables::LoadAllowanceTable() {
-    if (!FileExists(DeductionsFile)) {
+    // The defaults are for a first start only: a file whose copy in Backup cannot be put
+    // back keeps both as they are.
+    bool exists = false;
+    try {
+        exists = FileExistsOrThrow(DeductionsFile);
+    } catch (const FileError& error) {
+        Problems.push_back({error, {}, false});
+        return;
+    }
+    if (!exists) {
         for (std::size_t i = 0; i < Allowances.size(); ++i)
             Allowances[i] = CurrencyText(Money::fromCents(DefaultAllowanceCents[i]));
         SaveAllowanceTable();

@@ -25,8 +25,33 @@
 
 namespace {
 
+// What putting the Backup copy of a damaged record file in its place would lose: the
+// whole records the file holds that the copy does not.
+QString DroppedRecords(const QString& name) {
+    const int added =
+        RecordsAddedSince(DataPath(u'/' + name), ProgramFolder() + QStringLiteral("/Backup/") + name);
+    if (added == 0) return QStringLiteral("Restoring the Backup copy would drop none of its records.");
+    if (added == 1)
+        return QStringLiteral("Restoring the Backup copy would drop the record added since it was made.");
+    return QStringLiteral("Restoring the Backup copy would drop the %1 records added since it was made.")
+        .arg(added);
+}
+
+// A record file the user keeps keeps its whole records; what is damaged is set aside
+// beside it, where the user is told to find it.
+void KeepWholeRecords(const QString& name) {
+    ReportFileErrors([&name] {
+        const QString aside = SetAsideDamage(u'/' + name);
+        if (aside.isEmpty()) return;
+        MsgBox(QStringLiteral("The whole records of %1 were kept.\r\nIts damaged part was set aside in %2.")
+                   .arg(name, aside),
+               MsgButtons::OK, QStringLiteral("Damaged File"));
+    });
+}
+
 // A damaged file kept its backup copy: when that copy is good the user may put it back
-// in its place; otherwise the user is told, once, before any loader reads the file.
+// in its place, told what a record file would lose by it; otherwise the user is told,
+// once, before any loader reads the file.
 void OfferRestore(const QString& name) {
     const QString damaged = QStringLiteral("The file %1 is damaged: it does not hold all of its information.").arg(name);
     if (!ReadsWhole(ProgramFolder() + QStringLiteral("/Backup/") + name)) {
@@ -36,13 +61,19 @@ void OfferRestore(const QString& name) {
         NoteDamageTold(u'/' + name);
         return;
     }
-    const QString text = damaged + QStringLiteral("\r\nIts copy in the Backup folder was kept.\r\n\r\n"
-                                                  "Restore %1 from the Backup folder?")
-                                       .arg(name);
+    bool records = false;
+    QString dropped;
+    ReportFileErrors([&] {
+        records = SplitRecords(DataPath(u'/' + name)).has_value();
+        if (records) dropped = QStringLiteral("\r\n") + DroppedRecords(name);
+    });
+    const QString text = damaged + QStringLiteral("\r\nIts copy in the Backup folder was kept.") + dropped +
+                         QStringLiteral("\r\n\r\nRestore %1 from the Backup folder?").arg(name);
     // Putting the copy back throws away what the damaged file still holds.
     if (AskToDiscard(text, QStringLiteral("Damaged File")) != MsgAnswer::Yes) {
         // Its loaders need not tell the user again.
         NoteDamageTold(u'/' + name);
+        if (records) KeepWholeRecords(name);
         return;
     }
     ReportFileErrors([&name] { RestoreFromBackup(u'/' + name); });
@@ -74,6 +105,7 @@ void Main() {
     SetExitProgramHandler(ExitProgram);
     LinkScreens();
     SetFileErrorReporter(ReportFileError);
+    SetDamageNotice(TellDamagedFile);
     // A file-system failure in one start-up step is told to the user and the start-up
     // goes on: the screens still load what they can, and the user can see what is wrong.
     const auto StartupStep = [](auto step) { ReportFileErrors(step); };

@@ -1,5 +1,6 @@
 #include "SafeWrite.h"
 #include "DataFiles.h"
+#include "Dates.h"
 #include "Globals.h"
 #include "Records.h"
 #include "TestSupport.h"
@@ -226,8 +227,19 @@ TEST_F(SafeWriteTest, ASetFileReadsWholeOnlyWithWholeRecordsOrAllItsItems) {
     };
     const QByteArray summary = WholeSetFile(QStringLiteral("SummaryRecords"), "s");
     const QByteArray entry = WholeSetFile(QStringLiteral("CheckRegister"), "e");
-    RegisterEntry undated = RegisterEntry::decode(entry);
-    undated.CheckDate = QStringLiteral("13/45/20x6");
+    // The checkbook program's own ways of dating an entry are its business.
+    QByteArray foreignDates;
+    for (const char* date : {"13/11/2026", "11/13/26", "", "2026-11-13"}) {
+        RegisterEntry dated = RegisterEntry::decode(entry);
+        dated.CheckDate = QLatin1String(date);
+        foreignDates += dated.encode();
+    }
+    QByteArray controlByte = entry;
+    controlByte[40] = '\x07';
+    PayRecord paid;
+    paid.PayDate = OleDateOf(QDate(2026, 1, 2));
+    paid.EmployeeNo = QStringLiteral("1001");
+    const QByteArray pay = paid.encode();
     const Case cases[] = {
         {"SummaryRecords.txt", summary.repeated(2), true},
         {"SummaryRecords.txt", summary.repeated(2).chopped(1), false},
@@ -237,9 +249,13 @@ TEST_F(SafeWriteTest, ASetFileReadsWholeOnlyWithWholeRecordsOrAllItsItems) {
         {"SummaryRecords.txt", summary.repeated(32768), false},
         // What a power cut leaves: zeros of the right size; junk in place of a date.
         {"SummaryRecords.txt", summary + QByteArray(SummaryRecord::Length, '\0'), false},
-        {"SummaryRecords.txt", QByteArray(SummaryRecord::Length, 'x'), false},
+        {"SummaryRecords.txt", QByteArray(SummaryRecord::Length, 'x'), true},
         {"PayrollCheckRegister.txt", QByteArray(RegisterEntry::Length * 2, '\0'), false},
-        {"CheckRegister.txt", entry + undated.encode(), false},
+        {"CheckRegister.txt", entry + foreignDates, true},
+        {"CheckRegister.txt", entry + controlByte, false},
+        {"Employees/1001/PayRecords.txt", pay.repeated(2), true},
+        {"Employees/1001/PayRecords.txt", QByteArray(PayRecord::Length, '\0'), false},
+        {"Employees/1001/PayRecords.txt", pay + pay.left(100), false},
         {"TaxTable.txt", items(224), true},
         {"PercentageTable.txt", items(223), false},
         // A quote left open runs into the next line or the next item: every cell after it

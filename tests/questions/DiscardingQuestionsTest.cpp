@@ -71,8 +71,8 @@ TEST_F(DiscardingQuestions, EnterAnswersTheOneThatKeepsTheData) {
          QStringLiteral("Delete Recipient"), MsgAnswer::No},
         {"damaged file", [] { Main(); }, no,
          QStringLiteral("The file SummaryRecords.txt is damaged: it does not hold all of its information.\r\n"
-                        "Its copy in the Backup folder was kept.\r\n\r\nRestore SummaryRecords.txt from the "
-                        "Backup folder?"),
+                        "Its copy in the Backup folder was kept.\r\nRestoring the Backup copy would drop none "
+                        "of its records.\r\n\r\nRestore SummaryRecords.txt from the Backup folder?"),
          QStringLiteral("Damaged File"), MsgAnswer::No},
     };
     writeBusinessData();

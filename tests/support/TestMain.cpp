@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     SetFileErrorReporter(ReportFileError);
+    SetDamageNotice(TellDamagedFile);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -112,7 +112,7 @@ std::vector<WriteFault> FaultsAtEveryStep(const QString& fileName) {
 }
 
 std::string Described(const WriteFault& fault) {
-    static const char* const steps[] = {"open", "write", "flush", "sync", "rename"};
+    static const char* const steps[] = {"open", "write", "flush", "sync", "rename", "read"};
     return fault.fileName.toStdString() + " failing at " + steps[static_cast<int>(fault.step)] + " (after " +
            std::to_string(fault.afterBytes) + " bytes)";
 }

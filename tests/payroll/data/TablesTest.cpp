@@ -1,6 +1,7 @@
 #include "frmTables.h"
 
 #include "FlexGrid.h"
+#include "Settings.h"
 #include "TaxTables.h"
 #include "TestSupport.h"
 
@@ -220,6 +221,20 @@ TEST_F(TablesTest, FailedSaveIsReportedAndKeepsTheBackupCopy) {
     ASSERT_EQ(dialogs->shown.size(), 1u);
     EXPECT_EQ(dialogs->shown[0].title, QStringLiteral("File Error"));
     EXPECT_TRUE(exists(QStringLiteral("Backup/TaxTable.txt")));
+}
+
+TEST_F(TablesTest, ASaveOverAFileThatDidNotReadWholeKeepsItsBackupCopy) {
+    makeFolder(QStringLiteral("Backup"));
+    const QByteArray allowances = Lines(Quoted(DefaultAllowances));
+    writeFile(QStringLiteral("Backup/Deductions.txt"), allowances);
+    writeFile(QStringLiteral("Deductions.txt"), Lines(Quoted(DefaultAllowances.mid(0, 7))));
+    writeFile(QStringLiteral("Backup/PayrollInfo.txt"), "#TRUE#,#FALSE#,#FALSE#\r\n");
+    writeFile(QStringLiteral("PayrollInfo.txt"), "#TRUE#,\r\n");
+    Tables().SaveAllowanceTable();
+    WriteBankOptions({false, true, false});
+    EXPECT_EQ(readFile(QStringLiteral("Backup/Deductions.txt")), allowances);
+    EXPECT_EQ(readFile(QStringLiteral("Backup/PayrollInfo.txt")), "#TRUE#,#FALSE#,#FALSE#\r\n");
+    EXPECT_EQ(readFile(QStringLiteral("PayrollInfo.txt")), "#FALSE#,#TRUE#,#FALSE#\r\n");
 }
 
 TEST_F(TablesTest, SaveThatFailsAtAnyStepKeepsBothTablesAndTheirBackupsAndNamesTheFile) {

@@ -68,6 +68,16 @@ TEST_F(ArchiveTest, ArchiveToARootWithoutArchiveMakesBothFoldersAndCopiesExactly
         EXPECT_EQ(readFile(archived(name)), SetFile(name, 'L')) << name.toStdString();
 }
 
+TEST_F(ArchiveTest, ARegisterEntryDatedTheCheckbookProgramsWayIsArchivedAsItStands) {
+    makeFolder(QStringLiteral("Media"));
+    RegisterEntry foreign = RegisterEntry::decode(WholeSetFile(QStringLiteral("CheckRegister"), "x"));
+    foreign.CheckDate = QStringLiteral("13/11/2026");
+    const QByteArray entries = SetFile(QStringLiteral("CheckRegister.txt"), 'L') + foreign.encode();
+    writeFile(QStringLiteral("CheckRegister.txt"), entries);
+    EXPECT_EQ(ArchivePayrollFiles(root()).kind, ArchiveResult::Kind::Done);
+    EXPECT_EQ(readFile(archived(QStringLiteral("CheckRegister.txt"))), entries);
+}
+
 TEST_F(ArchiveTest, ARootThatCannotBeWrittenIsNamedAndNothingChanges) {
     struct Case {
         const char* label;

@@ -79,6 +79,31 @@ TEST_F(PostingTest, NeverPaidEmployeeKeepsTypedTotals) {
     EXPECT_EQ(paidLastYear.Name, WithTypedTotals(3).Name.leftJustified(30));
 }
 
+TEST_F(PostingTest, ADamagedPayHistoryIsToldOnceAndItsEmployeeKeepsTheStoredTotals) {
+    WriteEmployees({WithTypedTotals(1), WithTypedTotals(2), Employee(3)});
+    PayRecord pay = Paycheck(QDate(2026, 3, 6), Money::fromCents(100000));
+    pay.EmployeeNo = QStringLiteral("1002");
+    // What a power cut leaves: zeros in place of the records, or a last record cut short.
+    writeFile(QStringLiteral("Employees/1001/PayRecords.txt"), QByteArray(PayRecord::Length, '\0'));
+    writeFile(QStringLiteral("Employees/1002/PayRecords.txt"), pay.encode() + pay.encode().left(60));
+    AppendPayRecords(QStringLiteral("1003"), {Paycheck(QDate(2026, 3, 6), Money::fromCents(50000))});
+    const QByteArray kept = readFile(QStringLiteral("Employees.txt")).left(2 * EmployeeRecord::Length);
+    MakeYTDs(QDate(2026, 6, 15));
+    MakeYTDs(QDate(2026, 6, 15));
+    EXPECT_EQ(readFile(QStringLiteral("Employees.txt")).left(2 * EmployeeRecord::Length), kept);
+    EXPECT_EQ(ReadEmployee(3).YTDGross, Money::fromCents(50000));
+    ASSERT_EQ(dialogs->shown.size(), 2u);
+    for (int n : {1, 2}) {
+        EXPECT_EQ(dialogs->shown[n - 1].title, QStringLiteral("Damaged File"));
+        EXPECT_EQ(
+            dialogs->shown[n - 1].text,
+            QStringLiteral("The file Employees/100%1/PayRecords.txt is damaged: it does not hold all of its "
+                           "information.\r\nThe year-to-date totals of employee 100%1 were left as they "
+                           "were.")
+                .arg(n));
+    }
+}
+
 TEST_F(PostingTest, RebuildLeavesEverythingButTheTotalsAlone) {
     EmployeeRecord e = EmployeeRecord::decode(Employee(1).encode());
     WriteEmployees({e});

@@ -214,24 +214,102 @@ TEST_F(StartupTest, ADamagedPayrollFileKeepsItsGoodBackupCopyWhichTheUserMayRest
     Main();
     QStringList asked;
     for (const auto& shown : dialogs->shown)
-        if (shown.title == QStringLiteral("Damaged File")) asked << shown.text;
+        if (shown.title == QStringLiteral("Damaged File") &&
+            shown.text.startsWith(QStringLiteral("The file ")))
+            asked << shown.text;
     // Told once: the loaders of a file the user chose to keep say nothing more.
     ASSERT_EQ(asked.size(), std::ssize(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         const QString name = QLatin1String(c.file);
         const QString damaged = QStringLiteral("The file %1 is damaged: it does not hold all of its information.").arg(name);
+        // Zeros are no record: restoring the copy of a record file drops none of them.
+        const bool records =
+            name.contains(QStringLiteral("Records")) || name.contains(QStringLiteral("Register"));
+        const QString dropped =
+            records ? QStringLiteral("\r\nRestoring the Backup copy would drop none of its records.")
+                    : QString();
         EXPECT_EQ(asked[static_cast<qsizetype>(i)],
-                  c.good.isEmpty() ? damaged
-                                   : damaged + QStringLiteral("\r\nIts copy in the Backup folder was kept.\r\n\r\n"
-                                                              "Restore %1 from the Backup folder?")
-                                                   .arg(name));
+                  c.good.isEmpty()
+                      ? damaged
+                      : damaged + QStringLiteral("\r\nIts copy in the Backup folder was kept.") + dropped +
+                            QStringLiteral("\r\n\r\nRestore %1 from the Backup folder?").arg(name));
         // A damaged file never replaces the backup copy.
         EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), c.good) << c.file;
-        EXPECT_EQ(readFile(name), c.answer == MsgAnswer::Yes ? c.good : c.damaged) << c.file;
+        // A record file kept keeps its whole records (none of these zeros).
+        EXPECT_EQ(readFile(name), c.answer == MsgAnswer::Yes             ? c.good
+                                  : records && c.answer == MsgAnswer::No ? QByteArray()
+                                                                         : c.damaged)
+            << c.file;
     }
     // The damaged tax table kept by the user is not loaded one cell off.
     EXPECT_EQ(Form<frmTables>().fgTaxTable->textMatrix(1, 1), QStringLiteral("$0.00"));
+}
+
+TEST_F(StartupTest, ARecordFileIsJudgedByItsRecordsAndTheOfferToRestoreItSaysWhatItWouldDrop) {
+    struct Case {
+        const char* file;
+        QByteArray backup;
+        QByteArray live;
+        MsgAnswer answer;    // OK: nothing is asked
+        QByteArray kept;     // the file after the answer
+        QByteArray setAside; // beside it, in its name with ".damaged"
+    };
+    const auto entry = [](const char* payee, const char* date = "1/2/2026") {
+        RegisterEntry e = RegisterEntry::decode(WholeSetFile(QStringLiteral("CheckRegister"), payee));
+        e.CheckDate = QLatin1String(date);
+        return e.encode();
+    };
+    const auto summary = [](const char* tag) { return WholeSetFile(QStringLiteral("SummaryRecords"), tag); };
+    const QByteArray older = entry("A") + entry("B");
+    const QByteArray dated =
+        entry("A", "13/11/2026") + entry("B", "11/13/26") + entry("C", "") + entry("D", "2026-11-13");
+    const QByteArray zeros(SummaryRecord::Length, '\0');
+    // In the order of the payroll set, which is the order of the questions.
+    const Case cases[] = {
+        // Zeros in place of a record, one record added since the backup.
+        {"SummaryRecords.txt",
+         summary("a"),
+         summary("a") + zeros + summary("b"),
+         MsgAnswer::Yes,
+         summary("a"),
+         {}},
+        // The checkbook program dates its entries its own way: data, backed up as it is.
+        {"PayrollCheckRegister.txt", entry("A"), dated, MsgAnswer::OK, dated, {}},
+        // A last record cut short, with two entries added since the backup.
+        {"CheckRegister.txt", older, older + entry("C") + entry("D") + entry("E").left(50), MsgAnswer::No,
+         older + entry("C") + entry("D"), entry("E").left(50)},
+    };
+    for (const Case& c : cases) {
+        writeFile(QStringLiteral("Backup/") + QLatin1String(c.file), c.backup);
+        writeFile(QLatin1String(c.file), c.live);
+        if (c.answer != MsgAnswer::OK) dialogs->answer(c.answer);
+    }
+    Main();
+    QStringList told;
+    for (const auto& shown : dialogs->shown)
+        if (shown.title == QStringLiteral("Damaged File")) told << shown.text;
+    EXPECT_EQ(told, QStringList(
+                        {QStringLiteral("The file SummaryRecords.txt is damaged: it does not hold all of its "
+                                        "information.\r\nIts copy in the Backup folder was kept.\r\n"
+                                        "Restoring the Backup copy would drop the record added since it was "
+                                        "made.\r\n\r\nRestore SummaryRecords.txt from the Backup folder?"),
+                         QStringLiteral("The file CheckRegister.txt is damaged: it does not hold all of its "
+                                        "information.\r\nIts copy in the Backup folder was kept.\r\n"
+                                        "Restoring the Backup copy would drop the 2 records added since it "
+                                        "was made.\r\n\r\nRestore CheckRegister.txt from the Backup folder?"),
+                         QStringLiteral("The whole records of CheckRegister.txt were kept.\r\nIts damaged "
+                                        "part was set aside in CheckRegister.txt.damaged.")}));
+    for (const Case& c : cases) {
+        const QString name = QLatin1String(c.file);
+        EXPECT_EQ(readFile(name), c.kept) << c.file;
+        EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), c.answer == MsgAnswer::OK ? c.live : c.backup)
+            << c.file;
+        EXPECT_EQ(exists(name + QStringLiteral(".damaged")), !c.setAside.isEmpty()) << c.file;
+        if (!c.setAside.isEmpty()) {
+            EXPECT_EQ(readFile(name + QStringLiteral(".damaged")), c.setAside) << c.file;
+        }
+    }
 }
 
 // Needs the state loaders: the state list fills both screens' choices, the business
