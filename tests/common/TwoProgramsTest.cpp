@@ -281,3 +281,19 @@ TEST_F(ProgramFolderTest, ARewriteOfAFileAnotherProgramHoldsSaysTheFolderIsBusyA
     EXPECT_EQ(readFile(QStringLiteral("SummaryRecords.txt")), before);
     EXPECT_FALSE(exists(QStringLiteral("SummaryUpdate.txt")));
 }
+
+// A file missing when an image read it has no lock to hold: what another program appended
+// to it meanwhile follows the image's records.
+TEST_F(ProgramFolderTest, AnImageOfAMissingFileKeepsTheRecordsAppendedBeforeItsSave) {
+    RecordFileImage summaries(SummaryRecordsFile, SummaryRecord::Length);
+    SavePayroll(2, 1);
+    SummaryRecord mine;
+    mine.PayDate = OleDateOf(PayDay);
+    mine.TotalWages = Tag(1, 1);
+    summaries.put(1, mine);
+    summaries.save();
+    RandomFile file = OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length);
+    ASSERT_EQ(file.count(), 2);
+    EXPECT_EQ(file.get<SummaryRecord>(1)->TotalWages, Tag(1, 1));
+    EXPECT_EQ(file.get<SummaryRecord>(2)->TotalWages, Tag(2, 1));
+}
