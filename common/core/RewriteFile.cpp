@@ -100,6 +100,14 @@ std::vector<RewriteCount> RewriteFiles(const std::vector<RewriteJob>& jobs) {
     try {
         for (; replaced < jobs.size(); ++replaced) {
             const RewriteJob& job = jobs[replaced];
+            if (!images[replaced]->holdsLock()) {
+                // Missing when read, the file had nothing to rewrite: one that another program
+                // has made since keeps its records.
+                if (job.emptied == Emptied::KeepEmptyFile)
+                    static_cast<void>(OpenRandomFile(job.liveName, job.recordLength));
+                DeleteDataFile(job.updateName);
+                continue;
+            }
             if (splits[replaced].count.kept == 0 && job.emptied == Emptied::RemoveFile) {
                 // The backup copy goes first: were the live file to go first and the process
                 // end in between, the next existence test would bring back every record.

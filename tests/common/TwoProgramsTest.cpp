@@ -297,3 +297,14 @@ TEST_F(ProgramFolderTest, AnImageOfAMissingFileKeepsTheRecordsAppendedBeforeItsS
     EXPECT_EQ(file.get<SummaryRecord>(1)->TotalWages, Tag(1, 1));
     EXPECT_EQ(file.get<SummaryRecord>(2)->TotalWages, Tag(2, 1));
 }
+
+// Nor does a rewrite of a file missing when it read it take away what another program saved
+// to it before the rename.
+TEST_F(ProgramFolderTest, ARewriteOfAMissingFileKeepsTheRecordsSavedBeforeItsRename) {
+    for (const Emptied emptied : {Emptied::RemoveFile, Emptied::KeepEmptyFile}) {
+        DeleteDataFile(SummaryRecordsFile);
+        RewriteFile(SummaryRecordsFile, SummaryUpdateFile, SummaryRecord::Length,
+                    [](QByteArrayView) { return false; }, emptied, [](const QByteArray&) { SavePayroll(2, 1); });
+        EXPECT_EQ(RecordCount(SummaryRecordsFile, SummaryRecord::Length), 1);
+    }
+}
