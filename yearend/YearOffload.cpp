@@ -110,9 +110,8 @@ template <class Work> void ForEachEmployee(std::int32_t count, const Work& work)
 
 // Appends the offload file's records after the live ones, then deletes it. A rerun
 // after an interruption between the two finds the records already in the live file
-// and only deletes the offload file.
-// The live file is read and written under its lock, so that records other programs save
-// meanwhile stay.
+// and only deletes the offload file. The live file is read and written under its lock, so
+// that records other programs save meanwhile stay.
 void RestoreFile(const QString& live, const QString& offload, int recordLength) {
     if (!Exists(offload)) return;
     const QByteArray records = WholeRecords(offload, recordLength);

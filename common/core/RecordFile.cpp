@@ -105,6 +105,8 @@ public:
         return bytes;
     }
 
+    bool held() const { return lock_.has_value(); }
+
 private:
     QFile file_;
     std::optional<AppendLock> lock_; // released before the file closes
@@ -257,6 +259,10 @@ RecordFileImage::RecordFileImage(QStringView name, int recordLength)
 
 RecordFileImage::RecordFileImage(RecordFileImage&&) noexcept = default;
 RecordFileImage::~RecordFileImage() = default;
+
+bool RecordFileImage::holdsLock() const {
+    return lock_ && lock_->held();
+}
 
 std::int32_t RecordFileImage::count() const {
     return static_cast<std::int32_t>(std::min<std::int64_t>(roundedCount(bytes_.size(), recordLength_),

@@ -88,7 +88,7 @@ public:
     const QByteArray& bytes() const { return bytes_; }
     void write(std::int32_t recordNumber, const QByteArray& record);
     // Whether the image holds the file's lock: from a read of a file that was there, until save().
-    bool holdsLock() const { return lock_ != nullptr; }
+    bool holdsLock() const;
     // Writes the file when a record was written since it was read, and lets go of the lock.
     // Throws FileError; the file then stays as it was.
     void save();
