@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -258,7 +259,15 @@ RecordFileImage::RecordFileImage(QStringView name, int recordLength)
 }
 
 RecordFileImage::RecordFileImage(RecordFileImage&&) noexcept = default;
-RecordFileImage::~RecordFileImage() = default;
+RecordFileImage::~RecordFileImage() {
+    if (!lock_ || std::uncaught_exceptions() > 0) return;
+    lock_.reset();
+    // What was put back from Backup meanwhile is told once the lock is gone.
+    try {
+        datafiles::tellRestores();
+    } catch (...) {
+    }
+}
 
 bool RecordFileImage::holdsLock() const {
     return lock_ && lock_->held();
@@ -303,4 +312,5 @@ void RecordFileImage::save() {
         changed_ = false;
     }
     lock_.reset();
+    datafiles::tellRestores();
 }

@@ -331,6 +331,12 @@ HeldLock* heldByThisThread(const struct stat& file) {
 }
 } // namespace
 
+bool HoldsFileLock() {
+    const std::lock_guard<std::mutex> guard(heldGuard);
+    return std::ranges::any_of(heldLocks(),
+                               [](const HeldLock& held) { return held.holder == std::this_thread::get_id(); });
+}
+
 std::chrono::milliseconds SetFileLockWait(std::chrono::milliseconds wait) {
     return std::chrono::milliseconds(lockWait.exchange(wait.count()));
 }

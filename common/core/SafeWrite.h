@@ -146,6 +146,8 @@ private:
     bool locked_ = false;
     bool again_ = false; // taken by a thread that already held it
 };
+// Whether this thread holds the lock of any record file.
+bool HoldsFileLock();
 // How long a write waits for another program's lock of a record file (five seconds; tests
 // shorten it). Returns the wait it replaces.
 std::chrono::milliseconds SetFileLockWait(std::chrono::milliseconds wait);

@@ -308,3 +308,29 @@ TEST_F(ProgramFolderTest, ARewriteOfAMissingFileKeepsTheRecordsSavedBeforeItsRen
         EXPECT_EQ(RecordCount(SummaryRecordsFile, SummaryRecord::Length), 1);
     }
 }
+
+namespace {
+std::vector<std::pair<QString, bool>> told;
+void NoteRestored(QStringView name) {
+    told.emplace_back(name.toString(), HoldsFileLock());
+}
+} // namespace
+
+// A file put back from Backup while this program holds another file's lock is told only once
+// the lock is let go, so that no other program's save waits for the user to answer.
+TEST_F(ProgramFolderTest, AFilePutBackWhileALockIsHeldIsToldOnceTheLockIsLetGo) {
+    SavePayroll(1, 1);
+    makeFolder(QStringLiteral("Backup"));
+    writeFile(QStringLiteral("Backup/CheckRegister.txt"), readFile(QStringLiteral("CheckRegister.txt")));
+    DeleteDataFile(GeneralRegisterFile);
+    told.clear();
+    const RestoreNotice notice = SetRestoreNotice(NoteRestored);
+    RecordFileImage summaries(SummaryRecordsFile, SummaryRecord::Length);
+    EXPECT_TRUE(FileExists(GeneralRegisterFile));
+    EXPECT_TRUE(told.empty());
+    summaries.save();
+    SetRestoreNotice(notice);
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].first, GeneralRegisterFile);
+    EXPECT_FALSE(told[0].second);
+}
