@@ -110,15 +110,21 @@ template <class Work> void ForEachEmployee(std::int32_t count, const Work& work)
 
 // Appends the offload file's records after the live ones, then deletes it. A rerun
 // after an interruption between the two finds the records already in the live file
-// and only deletes the offload file.
+// and only deletes the offload file. The live file is read and written under its lock, so
+// that records other programs save meanwhile stay.
 void RestoreFile(const QString& live, const QString& offload, int recordLength) {
     if (!Exists(offload)) return;
     const QByteArray records = WholeRecords(offload, recordLength);
     if (!records.isEmpty()) {
-        const QByteArray current =
-            RecordCount(live, static_cast<std::int16_t>(recordLength)) > 0 ? WholeRecords(live, recordLength)
-                                                                            : QByteArray();
-        if (!HoldsRun(current, records, recordLength)) WriteWholeFile(live, current + records);
+        RecordFileImage image(live, recordLength);
+        const std::int32_t count = image.count();
+        QByteArray current = image.bytes().left(qsizetype{count} * recordLength);
+        current.append(qsizetype{count} * recordLength - current.size(), '\0');
+        if (!HoldsRun(current, records, recordLength)) {
+            for (qsizetype at = 0; at < records.size(); at += recordLength)
+                image.write(count + static_cast<std::int32_t>(at / recordLength) + 1, records.mid(at, recordLength));
+            image.save();
+        }
     }
     DeleteDataFile(offload);
 }

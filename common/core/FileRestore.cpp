@@ -1,11 +1,13 @@
 #include "FileRestore.h"
 
 #include "DataFileNames.h"
+#include "SafeWrite.h"
 #include "WholeRules.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -88,7 +90,29 @@ RestoreNotice& restoreNoticeSlot() {
     static RestoreNotice notice = nullptr;
     return notice;
 }
+
+// The files put back from Backup whose notice waits for this thread's locks to go.
+std::mutex heldGuard;
+QStringList& heldNotices() {
+    static QStringList names;
+    return names;
+}
 } // namespace
+
+namespace datafiles {
+void tellRestores() {
+    if (HoldsFileLock()) return;
+    for (;;) {
+        QString name;
+        {
+            const std::lock_guard<std::mutex> guard(heldGuard);
+            if (heldNotices().isEmpty()) return;
+            name = heldNotices().takeFirst();
+        }
+        if (restoreNoticeSlot()) restoreNoticeSlot()(name);
+    }
+}
+} // namespace datafiles
 
 RestoreNotice SetRestoreNotice(RestoreNotice notice) {
     std::swap(restoreNoticeSlot(), notice);
@@ -113,7 +137,11 @@ bool FileExistsOrThrow(QStringView name) {
                                        "again.")
                             .arg(why));
     }
-    if (restoreNoticeSlot()) restoreNoticeSlot()(name);
+    {
+        const std::lock_guard<std::mutex> guard(heldGuard);
+        heldNotices() << name.toString();
+    }
+    datafiles::tellRestores();
     return true;
 }
 

@@ -44,7 +44,9 @@ bool FileExists(QStringView name);
 bool FileExistsOrThrow(QStringView name);
 // Told by FileExists when it has put a missing file back from Backup, with the name as
 // passed. Kestrova restores silently; the other programs tell the user. Returns the
-// notice it replaces.
+// notice it replaces. While this thread holds the lock of a record file the notice waits
+// until the lock is let go, so that no other program's save waits for the
+// user.
 using RestoreNotice = void (*)(QStringView name);
 RestoreNotice SetRestoreNotice(RestoreNotice notice);
 // Replaces the live file with its copy in Backup. Throws FileError; the live file
@@ -57,4 +59,6 @@ bool BusinessDataExists();
 namespace datafiles {
 // Hands the error to the reporter SetFileErrorReporter installed.
 void reportUncaught(const FileError& error);
+// Gives the restore notice the files put back while a lock was held, once none is.
+void tellRestores();
 } // namespace datafiles

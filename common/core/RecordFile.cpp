@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -76,13 +77,19 @@ bool NamesFile(int handle, const QString& path) {
            open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-// The append lock of the file of that name, held from before a rewrite reads what other
-// programs may have appended until its new copy is renamed in: no append falls between.
+} // namespace
+
+// The lock of the file of that name, on a handle of its own, held by a rewrite from its
+// read until its new copy is renamed in: nothing is appended or changed between. A missing
+// file has no lock to take, unless it is created (empty) to be locked.
 class RewriteLock {
 public:
-    explicit RewriteLock(const QString& path) : file_(path) {
-        while (file_.open(QIODevice::ReadOnly)) {
-            lock_.emplace(file_.handle());
+    explicit RewriteLock(const QString& path, bool create = false) : file_(path) {
+        const auto open = [this, create] {
+            return create ? file_.open(QIODevice::ReadWrite, PrivateFile) : file_.open(QIODevice::ReadOnly);
+        };
+        while (open()) {
+            lock_.emplace(file_.handle(), path);
             if (NamesFile(file_.handle(), path)) return;
             lock_.reset();
             file_.close();
@@ -99,12 +106,12 @@ public:
         return bytes;
     }
 
+    bool held() const { return lock_.has_value(); }
+
 private:
     QFile file_;
     std::optional<AppendLock> lock_; // released before the file closes
 };
-
-} // namespace
 
 RandomFile::RandomFile(QStringView name, int recordLength)
     : path_(DataPath(name)), recordLength_(recordLength), file_(std::make_unique<QFile>(path_)) {
@@ -144,8 +151,11 @@ void RandomFile::write(std::int32_t recordNumber, const QByteArray& record) {
         throw FileError(path_, QStringLiteral("It could not be written: it can only be read."));
     const QByteArray bytes = padded(record, recordLength_);
     const std::int64_t offset = std::int64_t{recordNumber - 1} * recordLength_;
+    // Whether the record is in the file or past its end is judged under the lock.
+    std::optional<AppendLock> lock;
+    lockNamedFile(lock);
     if (offset < length())
-        replaceRecord(offset, bytes);
+        replaceRecord(lock, offset, bytes);
     else
         appendAt(recordNumber, offset, bytes);
 }
@@ -154,16 +164,8 @@ std::int32_t RandomFile::append(const QByteArray& record) {
     checkRecord(path_, record, recordLength_);
     if (!file_->isWritable())
         throw FileError(path_, QStringLiteral("It could not be written: it can only be read."));
-    std::optional<AppendLock> lock(std::in_place, file_->handle());
-    while (!NamesFile(file_->handle(), path_)) {
-        // Another program rewrote the file since it was opened: the append goes into the new copy.
-        lock.reset();
-        file_->close();
-        if (!file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered, PrivateFile))
-            throw FileError(path_,
-                            problemText(QStringLiteral("It could not be opened"), file_->errorString()));
-        lock.emplace(file_->handle());
-    }
+    std::optional<AppendLock> lock;
+    lockNamedFile(lock);
     const std::int64_t count = roundedCount(length(), recordLength_);
     if (count >= std::numeric_limits<std::int16_t>::max())
         throw FileError(path_, QStringLiteral("It holds more records than the program can handle."));
@@ -172,22 +174,29 @@ std::int32_t RandomFile::append(const QByteArray& record) {
     return recordNumber;
 }
 
-// A record rewritten in place could be torn by a write cut part-way: the whole file is
-// written anew with the record changed, so the record changes whole or not at all.
-void RandomFile::replaceRecord(std::int64_t offset, const QByteArray& bytes) {
-    RewriteLock lock(path_);
-    QByteArray all = lock.bytesFrom(0);
-    if (all.isEmpty()) all = readAll();
-    placeRecord(all, offset, bytes);
-    file_->close();
-    const auto reopen = [this] { file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered); };
-    try {
-        ReplaceFile(path_, all);
-    } catch (const FileError&) {
-        reopen();
-        throw;
+void RandomFile::lockNamedFile(std::optional<AppendLock>& lock) {
+    lock.emplace(file_->handle(), path_);
+    while (!NamesFile(file_->handle(), path_)) {
+        // Another program rewrote the file since it was opened: the write goes into the new copy.
+        lock.reset();
+        file_->close();
+        if (!file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered, PrivateFile))
+            throw FileError(path_,
+                            problemText(QStringLiteral("It could not be opened"), file_->errorString()));
+        lock.emplace(file_->handle(), path_);
     }
-    reopen();
+}
+
+// A record rewritten in place could be torn by a write cut part-way: the whole file is
+// written anew with the record changed, so the record changes whole or not at all. The
+// lock stays on the old copy until the new one is renamed in.
+void RandomFile::replaceRecord(std::optional<AppendLock>& lock, std::int64_t offset, const QByteArray& bytes) {
+    QByteArray all = readAll();
+    placeRecord(all, offset, bytes);
+    ReplaceFile(path_, all);
+    lock.reset();
+    file_->close();
+    file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
 void RandomFile::appendAt(std::int32_t recordNumber, std::int64_t offset, const QByteArray& bytes) {
@@ -241,8 +250,27 @@ RandomFile OpenRandomFile2(QStringView name, int recordLength) {
 RecordFileImage::RecordFileImage(QStringView name, int recordLength)
     : path_(DataPath(name)), recordLength_(recordLength) {
     if (recordLength_ <= 0) throw FileError(path_, QStringLiteral("The record length is not valid."));
-    if (FileExistsOrThrow(name)) bytes_ = readWholeFile(path_);
+    // A file put back from Backup is told before the lock is taken.
+    if (FileExistsOrThrow(name)) {
+        lock_ = std::make_unique<RewriteLock>(path_);
+        bytes_ = readWholeFile(path_);
+    }
     readLength_ = bytes_.size();
+}
+
+RecordFileImage::RecordFileImage(RecordFileImage&&) noexcept = default;
+RecordFileImage::~RecordFileImage() {
+    if (!lock_ || std::uncaught_exceptions() > 0) return;
+    lock_.reset();
+    // What was put back from Backup meanwhile is told once the lock is gone.
+    try {
+        datafiles::tellRestores();
+    } catch (...) {
+    }
+}
+
+bool RecordFileImage::holdsLock() const {
+    return lock_ && lock_->held();
 }
 
 std::int32_t RecordFileImage::count() const {
@@ -271,12 +299,18 @@ void RecordFileImage::write(std::int32_t recordNumber, const QByteArray& record)
 }
 
 void RecordFileImage::save() {
-    if (!changed_) return;
-    // Records other programs appended since the file was read follow this program's own.
-    RewriteLock lock(path_);
-    const QByteArray appended = lock.bytesFrom(readLength_);
-    ReplaceFile(path_, bytes_ + appended);
-    bytes_ += appended;
-    readLength_ = bytes_.size();
-    changed_ = false;
+    if (changed_) {
+        // The lock held since the read lets nothing in between. Records appended by this
+        // thread meanwhile, or by anyone to a file that was missing when read, follow this
+        // image's own; a file still missing is made here, so that it is locked until the
+        // new copy takes its place.
+        RewriteLock lock(path_, true);
+        const QByteArray appended = lock.bytesFrom(readLength_);
+        ReplaceFile(path_, bytes_ + appended);
+        bytes_ += appended;
+        readLength_ = bytes_.size();
+        changed_ = false;
+    }
+    lock_.reset();
+    datafiles::tellRestores();
 }

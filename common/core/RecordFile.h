@@ -4,6 +4,7 @@
 // the file read whole, changed in memory and written back whole (RecordFileImage).
 
 #include "ProgramFolder.h"
+#include "SafeWrite.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -23,7 +24,8 @@ std::int16_t RecordCount(QStringView name, std::int16_t recordLength);
 // read-only when it cannot be opened for writing, so that writes then fail loudly).
 // A read of a record beyond the end gives nullopt; a record that the end of the file
 // cuts short reads with zeros for its missing bytes. A write that fails throws
-// FileError. A record written in place lands whole or leaves the old record (the file
+// FileError. Every write, in place, past the end or appended, is made under the file's
+// lock (AppendLock). A record written in place lands whole or leaves the old record (the file
 // is written anew); an append reaches the disk before write() returns (or before the
 // commit of an AppendBatch), and a failed append leaves no partial record behind.
 class RandomFile {
@@ -56,7 +58,8 @@ public:
     template <class R> std::int32_t add(const R& record) { return append(record.encode()); }
 
 private:
-    void replaceRecord(std::int64_t offset, const QByteArray& bytes);
+    void lockNamedFile(std::optional<AppendLock>& lock);
+    void replaceRecord(std::optional<AppendLock>& lock, std::int64_t offset, const QByteArray& bytes);
     void appendAt(std::int32_t recordNumber, std::int64_t offset, const QByteArray& bytes);
 
     QString path_;
@@ -68,17 +71,26 @@ RandomFile OpenRandomFile(QStringView name, int recordLength);
 // A record file read whole, changed in memory and written back whole by save(), so that
 // every record changed lands together or none does. A missing file reads as empty; one
 // that cannot be put back from Backup, or read whole, throws FileError (FileExistsOrThrow).
-// Records are numbered, read and written as in RandomFile.
+// Records are numbered, read and written as in RandomFile. The file's lock is held from
+// the read until save() or the image's end, so that no other program's write falls
+// between: keep an image no longer than its work, and ask the user nothing meanwhile.
+// Another program that holds the lock longer than the wait (SetFileLockWait) makes the
+// read throw FileError saying that the program folder is busy.
+class RewriteLock;
 class RecordFileImage {
 public:
     RecordFileImage(QStringView name, int recordLength);
+    RecordFileImage(RecordFileImage&&) noexcept;
+    ~RecordFileImage();
     std::int32_t count() const;
     std::optional<QByteArray> read(std::int32_t recordNumber) const;
     // The file as read and changed since (sweeps take their records from it in memory).
     const QByteArray& bytes() const { return bytes_; }
     void write(std::int32_t recordNumber, const QByteArray& record);
-    // Writes the file when a record was written since it was read. Throws FileError; the
-    // file then stays as it was.
+    // Whether the image holds the file's lock: from a read of a file that was there, until save().
+    bool holdsLock() const;
+    // Writes the file when a record was written since it was read, and lets go of the lock.
+    // Throws FileError; the file then stays as it was.
     void save();
 
     template <class R> std::optional<R> get(std::int32_t n) const {
@@ -94,6 +106,7 @@ private:
     QByteArray bytes_;
     std::int64_t readLength_ = 0; // the file's length when read
     bool changed_ = false;
+    std::unique_ptr<RewriteLock> lock_;
 };
 // A second random file open at the same time.
 RandomFile OpenRandomFile2(QStringView name, int recordLength);

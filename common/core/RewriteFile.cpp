@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
 namespace {
 QString backupName(QStringView name) {
     QString relative = name.toString();
@@ -19,8 +23,7 @@ struct Split {
     QByteArray left;
 };
 
-Split WriteUpdateFile(const RewriteJob& job) {
-    const RecordFileImage live(job.liveName, job.recordLength);
+Split WriteUpdateFile(const RewriteJob& job, const RecordFileImage& live) {
     const qsizetype length = job.recordLength;
     QByteArray records = live.bytes();
     // A last record that the end of the file cuts short reads with zeros.
@@ -59,10 +62,22 @@ std::vector<RewriteCount> RewriteFiles(const std::vector<RewriteJob>& jobs) {
     std::vector<Split> splits;
     splits.reserve(jobs.size());
     QStringList updates;
+    // Each live file is locked from its read until its rename (its image holds the lock), so
+    // that nothing another program saves meanwhile is lost. The files are locked in the
+    // order of their paths, so that two rewrites of the same files never wait for each other.
+    std::vector<std::optional<RecordFileImage>> images(jobs.size());
+    std::vector<std::size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, {}, [&jobs](std::size_t i) { return DataPath(jobs[i].liveName); });
     try {
-        for (const RewriteJob& job : jobs) {
-            splits.push_back(WriteUpdateFile(job));
-            updates << DataPath(job.updateName);
+        // A file put back from Backup is told before the first lock is taken.
+        for (const RewriteJob& job : jobs)
+            FileExistsOrThrow(job.liveName);
+        for (std::size_t i : order)
+            images[i].emplace(jobs[i].liveName, jobs[i].recordLength);
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            splits.push_back(WriteUpdateFile(jobs[i], *images[i]));
+            updates << DataPath(jobs[i].updateName);
         }
         SyncFiles(updates);
         for (std::size_t i = 0; i < jobs.size(); ++i)
@@ -85,6 +100,14 @@ std::vector<RewriteCount> RewriteFiles(const std::vector<RewriteJob>& jobs) {
     try {
         for (; replaced < jobs.size(); ++replaced) {
             const RewriteJob& job = jobs[replaced];
+            if (!images[replaced]->holdsLock()) {
+                // Missing when read, the file had nothing to rewrite: one that another program
+                // has made since keeps its records.
+                if (job.emptied == Emptied::KeepEmptyFile)
+                    static_cast<void>(OpenRandomFile(job.liveName, job.recordLength));
+                DeleteDataFile(job.updateName);
+                continue;
+            }
             if (splits[replaced].count.kept == 0 && job.emptied == Emptied::RemoveFile) {
                 // The backup copy goes first: were the live file to go first and the process
                 // end in between, the next existence test would bring back every record.

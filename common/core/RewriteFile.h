@@ -38,7 +38,10 @@ using LeavingRecords = std::function<void(const QByteArray& records)>;
 // record that the end of the file cuts short reads with zeros for its missing bytes.
 // The live file is replaced in one step by renaming the complete update file over it,
 // and only then is its copy in Backup dropped, so that at every moment the live file is
-// either the old one or the new one. A leftover update file is never reused. Throws
+// either the old one or the new one. The live file's lock is held from its read until its
+// rename, so that no record another program saves meanwhile is lost or undone; one that
+// holds it longer than the wait (SetFileLockWait) makes the rewrite throw FileError saying
+// that the program folder is busy. A leftover update file is never reused. Throws
 // FileError; the live file then stays as it was.
 RewriteCount RewriteFile(QStringView liveName, QStringView updateName, int recordLength, const RecordRule& stays,
                          Emptied emptied, const LeavingRecords& leaving = {});

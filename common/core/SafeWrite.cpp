@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -292,24 +293,91 @@ bool takeOut(const AppendBatch::Pending& file) {
     const int handle = ::open(encoded(file.path).constData(), O_RDWR | O_CLOEXEC);
     if (handle < 0) return false;
     bool cut = false;
-    {
-        const AppendLock lock(handle);
+    try {
+        const AppendLock lock(handle, file.path);
         struct stat info {};
         cut = ::fstat(handle, &info) == 0 && info.st_size == file.end && ::ftruncate(handle, file.lengthBefore) == 0;
         if (cut) static_cast<void>(::fsync(handle));
+    } catch (const FileError&) {
+        // Another program holds the file: its records and the batch's stay.
     }
     ::close(handle);
     return cut;
 }
 } // namespace
 
-AppendLock::AppendLock(int handle) : handle_(handle) {
-    while (::flock(handle_, LOCK_EX) != 0 && errno == EINTR) {
+namespace {
+std::atomic<std::chrono::milliseconds::rep> lockWait{5000};
+
+// The files whose lock a thread of this process holds, by device and inode: the lock is
+// the file's, not the handle's, so a second handle of the same thread must not wait for it.
+struct HeldLock {
+    dev_t device;
+    ino_t inode;
+    std::thread::id holder;
+    int depth;
+};
+std::mutex heldGuard;
+std::vector<HeldLock>& heldLocks() {
+    static std::vector<HeldLock> held;
+    return held;
+}
+
+HeldLock* heldByThisThread(const struct stat& file) {
+    for (HeldLock& held : heldLocks())
+        if (held.device == file.st_dev && held.inode == file.st_ino && held.holder == std::this_thread::get_id())
+            return &held;
+    return nullptr;
+}
+} // namespace
+
+bool HoldsFileLock() {
+    const std::lock_guard<std::mutex> guard(heldGuard);
+    return std::ranges::any_of(heldLocks(),
+                               [](const HeldLock& held) { return held.holder == std::this_thread::get_id(); });
+}
+
+std::chrono::milliseconds SetFileLockWait(std::chrono::milliseconds wait) {
+    return std::chrono::milliseconds(lockWait.exchange(wait.count()));
+}
+
+AppendLock::AppendLock(int handle, const QString& path) : handle_(handle) {
+    struct stat file {};
+    if (::fstat(handle_, &file) != 0) return;
+    {
+        const std::lock_guard<std::mutex> guard(heldGuard);
+        if (HeldLock* held = heldByThisThread(file)) {
+            ++held->depth;
+            again_ = true;
+            return;
+        }
     }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(lockWait.load());
+    std::chrono::microseconds nap(50);
+    while (::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) return;
+        if (std::chrono::steady_clock::now() >= until)
+            throw FileError(path, QStringLiteral("The program folder is busy: another program is saving to %1. "
+                                                 "Nothing was changed; try again in a moment.")
+                                      .arg(QFileInfo(path).fileName()));
+        // Short naps at first: most writes hold the lock for a moment only.
+        std::this_thread::sleep_for(nap);
+        nap = std::min(2 * nap, std::chrono::microseconds(500));
+    }
+    const std::lock_guard<std::mutex> guard(heldGuard);
+    heldLocks().push_back({file.st_dev, file.st_ino, std::this_thread::get_id(), 1});
+    locked_ = true;
 }
 
 AppendLock::~AppendLock() {
-    ::flock(handle_, LOCK_UN);
+    if (!again_ && !locked_) return;
+    struct stat file {};
+    if (::fstat(handle_, &file) == 0) {
+        const std::lock_guard<std::mutex> guard(heldGuard);
+        if (HeldLock* held = heldByThisThread(file); held && --held->depth == 0)
+            std::erase_if(heldLocks(), [](const HeldLock& h) { return h.depth == 0; });
+    }
+    if (locked_) ::flock(handle_, LOCK_UN);
 }
 
 void AppendBatch::commit() {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -127,18 +128,29 @@ template <class Appends, class Undone> void AppendTogether(Appends&& appends, Un
     commit();
 }
 
-// Held while records are appended to a file or taken out again: every program of the
-// suite takes it before it counts the records, so no two appends land at the same place.
+// The one lock of a record file (of the file open on the handle, at the path). Every
+// program of the suite holds it while it appends records, writes one in place or past the
+// end, or takes appended records out again, and a rewrite holds it from its read to its
+// rename: nothing another program saved meanwhile is lost or undone. It waits at most
+// FileLockWait for another program to let go, then throws FileError saying that the program
+// folder is busy. A thread that already holds the lock of the file takes it again at once.
 class AppendLock {
 public:
-    explicit AppendLock(int handle);
+    AppendLock(int handle, const QString& path);
     ~AppendLock();
     AppendLock(const AppendLock&) = delete;
     AppendLock& operator=(const AppendLock&) = delete;
 
 private:
     int handle_;
+    bool locked_ = false;
+    bool again_ = false; // taken by a thread that already held it
 };
+// Whether this thread holds the lock of any record file.
+bool HoldsFileLock();
+// How long a write waits for another program's lock of a record file (five seconds; tests
+// shorten it). Returns the wait it replaces.
+std::chrono::milliseconds SetFileLockWait(std::chrono::milliseconds wait);
 
 // Syncs one open file to the disk; the reason when it fails.
 std::optional<QString> SyncOpenFile(int handle, const QString& path);

@@ -3,12 +3,19 @@
 #include "PayFiles.h"
 #include "RecordSupport.h"
 #include "Register.h"
+#include "RewriteFile.h"
 #include "TestSupport.h"
+#include "YearOffload.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <chrono>
 #include <functional>
+#include <future>
 #include <map>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +24,7 @@ namespace {
 
 constexpr int Saves = 150;
 const QDate PayDay(2026, 6, 12);
+const QDate PurgeDay(2026, 6, 5);
 
 // The amount that tells which program saved which record: 1,000.00 × program + save.
 Money Tag(int program, int save) {
@@ -58,35 +66,146 @@ void RewriteFirstRecords() {
     summaries.write(1, summaries.read(1).value());
 }
 
-void SaveMany(int program, bool rewrites) {
-    for (int save = 1; save <= Saves; ++save) {
-        SavePayroll(program, save);
-        if (rewrites) RewriteFirstRecords();
-    }
+// The dated purge of a payroll the first program saved in error: its summary and pay
+// records written, then the live files rewritten through update files without them.
+void PurgeErrorPayroll(int save) {
+    SummaryRecord summary;
+    summary.PayDate = OleDateOf(PurgeDay);
+    OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).add(summary);
+    OpenRandomFile(PayRecordsFile(QStringLiteral("1001")), PayRecord::Length)
+        .add(testrecords::Paycheck(PurgeDay, Tag(1, save)));
+    const RecordRule otherDays = [](QByteArrayView record) { return StoredDate(record, 0) != OleDateOf(PurgeDay); };
+    RewriteFiles({{SummaryRecordsFile, SummaryUpdateFile, SummaryRecord::Length, otherDays, Emptied::RemoveFile, {}},
+                  {PayRecordsFile(QStringLiteral("1001")), EmployeeUpdateFile(QStringLiteral("1001")),
+                   PayRecord::Length, otherDays, Emptied::KeepEmptyFile, {}}});
 }
 
-// The second program saves only; the first saves only, or also rewrites records while
-// the second appends.
-class TwoProgramsTest : public ProgramFolderTest, public testing::WithParamInterface<bool> {};
+// The year-end program moving the year out to its folder under Backup and back again.
+void OffloadAndRestore() {
+    const QString year = QString::number(PayDay.year());
+    yearend::OffloadYear(year, 1);
+    yearend::RestoreYear(year, 1);
+}
+
+// The W-2 printout's rebuild of the employees' totals: the whole employee file read,
+// every record's totals changed in memory, and the file written back.
+void RebuildTotals(int save) {
+    RecordFileImage employees(EmployeeFile, EmployeeRecord::Length);
+    for (std::int32_t n = 1; n <= employees.count(); ++n) {
+        EmployeeRecord e = employees.get<EmployeeRecord>(n).value();
+        e.YTDGross = Tag(1, save);
+        employees.put(n, e);
+    }
+    employees.save();
+}
+
+// The employee screen saving a new employee (written past the end of the file) or a new
+// address and pay rate of one in place.
+void AddEmployee(int save) {
+    RandomFile employees = OpenRandomFile(EmployeeFile, EmployeeRecord::Length);
+    employees.put(employees.count() + 1, testrecords::Employee(employees.count() + 1, QStringLiteral("New %1").arg(save)));
+}
+void MoveEmployee(int save) {
+    RandomFile employees = OpenRandomFile(EmployeeFile, EmployeeRecord::Length);
+    EmployeeRecord e = employees.get<EmployeeRecord>(save).value();
+    e.Address = QStringLiteral("%1 Oak Lane").arg(save);
+    e.PayRate = QStringLiteral("$%1.00").arg(save);
+    employees.put(save, e);
+}
+
+// What each program does at each save while the other does its own, and what the folder
+// holds afterwards.
+struct Row {
+    const char* name;
+    std::function<void(int save)> first;
+    std::function<void(int save)> second;
+    std::function<void()> check;
+};
+
+void CheckEverySavedPayroll();
+
+void CheckEveryEmployee(bool added) {
+    const int count = RecordCount(EmployeeFile, EmployeeRecord::Length);
+    ASSERT_EQ(count, added ? 2 * Saves : Saves);
+    std::map<QString, int> seen;
+    for (int n = 1; n <= count; ++n) {
+        const EmployeeRecord e = testrecords::ReadEmployee(n);
+        ++seen[TrimmedField(e.Name)];
+        if (!added) {
+            EXPECT_EQ(TrimmedField(e.Address), QStringLiteral("%1 Oak Lane").arg(n)) << "employee " << n;
+            EXPECT_EQ(TrimmedField(e.PayRate), QStringLiteral("$%1.00").arg(n)) << "employee " << n;
+        }
+    }
+    for (int save = 1; added && save <= Saves; ++save)
+        EXPECT_EQ(seen[QStringLiteral("New %1").arg(save)], 1) << "new employee " << save;
+}
+
+const Row Rows[] = {
+    {"AppendsOnly", [](int save) { SavePayroll(1, save); }, [](int save) { SavePayroll(2, save); },
+     CheckEverySavedPayroll},
+    {"WithRewrites",
+     [](int save) {
+         SavePayroll(1, save);
+         RewriteFirstRecords();
+     },
+     [](int save) { SavePayroll(2, save); }, CheckEverySavedPayroll},
+    {"WithDatedPurges",
+     [](int save) {
+         SavePayroll(1, save);
+         PurgeErrorPayroll(save);
+     },
+     [](int save) { SavePayroll(2, save); }, CheckEverySavedPayroll},
+    {"WithOffloadsAndRestores",
+     [](int save) {
+         SavePayroll(1, save);
+         OffloadAndRestore();
+     },
+     [](int save) { SavePayroll(2, save); }, CheckEverySavedPayroll},
+    {"NewEmployeesWhileTotalsRebuild", RebuildTotals, AddEmployee, [] { CheckEveryEmployee(true); }},
+    {"EmployeesChangedWhileTotalsRebuild", RebuildTotals, MoveEmployee, [] { CheckEveryEmployee(false); }},
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TwoProgramsTest : public ProgramFolderTest, public testing::WithParamInterface<Row> {
+protected:
+    TwoProgramsTest() {
+        QByteArray employees;
+        for (int n = 1; n <= Saves; ++n)
+            employees += testrecords::Employee(n, QStringLiteral("Employee %1").arg(n)).encode();
+        writeFile(QStringLiteral("Employees.txt"), employees);
+    }
+};
 
 } // namespace
 
 TEST_P(TwoProgramsTest, TwoProgramsSavingAtOnceLoseNoRecordAndTearNone) {
+    const Row& row = GetParam();
     const pid_t other = ::fork();
     ASSERT_GE(other, 0);
     if (other == 0) {
         try {
-            SaveMany(2, false);
+            for (int save = 1; save <= Saves; ++save)
+                row.second(save);
         } catch (...) {
             ::_exit(1);
         }
         ::_exit(0);
     }
-    EXPECT_NO_THROW(SaveMany(1, GetParam()));
+    EXPECT_NO_THROW(for (int save = 1; save <= Saves; ++save) row.first(save));
     int status = 0;
     ASSERT_EQ(::waitpid(other, &status, 0), other);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    row.check();
+}
 
+INSTANTIATE_TEST_SUITE_P(Rows, TwoProgramsTest, testing::ValuesIn(Rows),
+                         [](const testing::TestParamInfo<Row>& row) { return std::string(row.param.name); });
+
+namespace {
+void CheckEverySavedPayroll() {
     // Each file's records by the amount that tags them; a torn record shows no tag of a save
     // or a field that is not what was saved.
     struct Case {
@@ -117,7 +236,7 @@ TEST_P(TwoProgramsTest, TwoProgramsSavingAtOnceLoseNoRecordAndTearNone) {
          }},
     };
     for (const Case& c : cases) {
-        const QByteArray all = readFile(ShownFileName(c.file));
+        const QByteArray all = OpenRandomFile(c.file, c.length).readAll();
         ASSERT_EQ(all.size(), qsizetype{2} * Saves * c.length) << c.file.toStdString();
         std::map<std::int64_t, int> seen;
         for (qsizetype at = 0; at < all.size(); at += c.length) {
@@ -131,6 +250,87 @@ TEST_P(TwoProgramsTest, TwoProgramsSavingAtOnceLoseNoRecordAndTearNone) {
                     << c.file.toStdString() << " program " << program << " save " << save;
     }
 }
+} // namespace
 
-INSTANTIATE_TEST_SUITE_P(AppendsOnly, TwoProgramsTest, testing::Values(false));
-INSTANTIATE_TEST_SUITE_P(WithRewrites, TwoProgramsTest, testing::Values(true));
+// A program holding a file's lock longer than the wait: a rewrite gives up, says so, and
+// leaves the file as it was.
+TEST_F(ProgramFolderTest, ARewriteOfAFileAnotherProgramHoldsSaysTheFolderIsBusyAndChangesNothing) {
+    SavePayroll(1, 1);
+    const QByteArray before = readFile(QStringLiteral("SummaryRecords.txt"));
+    std::promise<void> held;
+    std::promise<void> release;
+    std::jthread other([&] {
+        QFile file(DataPath(SummaryRecordsFile));
+        if (!file.open(QIODevice::ReadOnly)) return held.set_value();
+        const AppendLock lock(file.handle(), file.fileName());
+        held.set_value();
+        release.get_future().wait();
+    });
+    held.get_future().wait();
+    const auto wait = SetFileLockWait(std::chrono::milliseconds(100));
+    try {
+        RewriteFile(SummaryRecordsFile, SummaryUpdateFile, SummaryRecord::Length,
+                    [](QByteArrayView) { return false; }, Emptied::RemoveFile);
+        ADD_FAILURE() << "the rewrite did not wait for the lock";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.problem(), QStringLiteral("The program folder is busy: another program is saving to "
+                                                  "SummaryRecords.txt. Nothing was changed; try again in a moment."));
+    }
+    SetFileLockWait(wait);
+    release.set_value();
+    EXPECT_EQ(readFile(QStringLiteral("SummaryRecords.txt")), before);
+    EXPECT_FALSE(exists(QStringLiteral("SummaryUpdate.txt")));
+}
+
+// A file missing when an image read it has no lock to hold: what another program appended
+// to it meanwhile follows the image's records.
+TEST_F(ProgramFolderTest, AnImageOfAMissingFileKeepsTheRecordsAppendedBeforeItsSave) {
+    RecordFileImage summaries(SummaryRecordsFile, SummaryRecord::Length);
+    SavePayroll(2, 1);
+    SummaryRecord mine;
+    mine.PayDate = OleDateOf(PayDay);
+    mine.TotalWages = Tag(1, 1);
+    summaries.put(1, mine);
+    summaries.save();
+    RandomFile file = OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length);
+    ASSERT_EQ(file.count(), 2);
+    EXPECT_EQ(file.get<SummaryRecord>(1)->TotalWages, Tag(1, 1));
+    EXPECT_EQ(file.get<SummaryRecord>(2)->TotalWages, Tag(2, 1));
+}
+
+// Nor does a rewrite of a file missing when it read it take away what another program saved
+// to it before the rename.
+TEST_F(ProgramFolderTest, ARewriteOfAMissingFileKeepsTheRecordsSavedBeforeItsRename) {
+    for (const Emptied emptied : {Emptied::RemoveFile, Emptied::KeepEmptyFile}) {
+        DeleteDataFile(SummaryRecordsFile);
+        RewriteFile(SummaryRecordsFile, SummaryUpdateFile, SummaryRecord::Length,
+                    [](QByteArrayView) { return false; }, emptied, [](const QByteArray&) { SavePayroll(2, 1); });
+        EXPECT_EQ(RecordCount(SummaryRecordsFile, SummaryRecord::Length), 1);
+    }
+}
+
+namespace {
+std::vector<std::pair<QString, bool>> told;
+void NoteRestored(QStringView name) {
+    told.emplace_back(name.toString(), HoldsFileLock());
+}
+} // namespace
+
+// A file put back from Backup while this program holds another file's lock is told only once
+// the lock is let go, so that no other program's save waits for the user to answer.
+TEST_F(ProgramFolderTest, AFilePutBackWhileALockIsHeldIsToldOnceTheLockIsLetGo) {
+    SavePayroll(1, 1);
+    makeFolder(QStringLiteral("Backup"));
+    writeFile(QStringLiteral("Backup/CheckRegister.txt"), readFile(QStringLiteral("CheckRegister.txt")));
+    DeleteDataFile(GeneralRegisterFile);
+    told.clear();
+    const RestoreNotice notice = SetRestoreNotice(NoteRestored);
+    RecordFileImage summaries(SummaryRecordsFile, SummaryRecord::Length);
+    EXPECT_TRUE(FileExists(GeneralRegisterFile));
+    EXPECT_TRUE(told.empty());
+    summaries.save();
+    SetRestoreNotice(notice);
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].first, GeneralRegisterFile);
+    EXPECT_FALSE(told[0].second);
+}
