@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,15 +27,18 @@ constexpr std::array<int, YearToDateFields.size()> AmountOffsets = [] {
 static_assert(PayDateOffset >= 0 &&
               std::ranges::none_of(AmountOffsets, [](int offset) { return offset < 0; }));
 
-// Adds up the amounts of the first count pay records of the file that fall in the
-// year on a day before beforeDay, but for those of the day left out (when it is not
-// null). The file is read in one go and only the date and the amounts of each record
-// are taken from its bytes; CurrentPayRecord ends holding the last record, as if each
-// record had been read into it in turn.
-Totals yearTotals(const QString& payRecords, int count, int year, QDate leftOut = {},
+QByteArray payHistory(const QString& payRecords) {
+    return OpenRandomFile2(payRecords, PayRecord::Length).readAll();
+}
+
+// Adds up the amounts of the first count pay records of the file's bytes that fall in
+// the year on a day before beforeDay, but for those of the day left out (when it is not
+// null). Only the date and the amounts of each record are taken from its bytes;
+// CurrentPayRecord ends holding the last record, as if each record had been read into
+// it in turn.
+Totals yearTotals(QByteArray bytes, const QString& payRecords, int count, int year, QDate leftOut = {},
                   double beforeDay = std::numeric_limits<double>::infinity()) {
     Totals totals{};
-    QByteArray bytes = OpenRandomFile2(payRecords, PayRecord::Length).readAll();
     // The count is rounded: a last record that the end cuts short reads with zeros.
     const qsizetype needed = qsizetype{count} * PayRecord::Length;
     if (bytes.size() < needed) bytes.append(needed - bytes.size(), '\0');
@@ -60,12 +64,13 @@ bool TotalsFromPayRecords(EmployeeRecord& employee, int year, QDate leftOut = {}
     if (count == 0) return false;
     // Totals built from a damaged history would be wrong, and every later run's bases
     // with them: the stored ones stay until the history reads whole.
-    if (!ReadsWhole(DataPath(payRecords))) {
+    QByteArray bytes = payHistory(payRecords);
+    if (!RecordsWhole(DataPath(payRecords), bytes)) {
         TellDamaged(payRecords, QStringLiteral("The year-to-date totals of employee %1 were left as they were.")
                                     .arg(TrimmedField(employee.EmployeeNo)));
         return false;
     }
-    const Totals totals = yearTotals(payRecords, count, year, leftOut);
+    const Totals totals = yearTotals(std::move(bytes), payRecords, count, year, leftOut);
     for (size_t i = 0; i < totals.size(); ++i)
         employee.*(YearToDateFields[i].second) = totals[i];
     return true;
@@ -106,7 +111,7 @@ Money YearGrossUpTo(const QString& employeeNo, double date) {
     const int count = RecordCount(payRecords, PayRecord::Length);
     if (count == 0) return Money();
     static_assert(YearToDateFields[0].first == &PayRecord::Gross);
-    return yearTotals(payRecords, count, YearOfOle(date), {}, std::floor(date) + 1)[0];
+    return yearTotals(payHistory(payRecords), payRecords, count, YearOfOle(date), {}, std::floor(date) + 1)[0];
 }
 
 void ClearYTDs() {

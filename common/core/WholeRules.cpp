@@ -114,6 +114,15 @@ std::optional<RecordParts> SplitRecords(const QString& path) {
     return parts;
 }
 
+bool RecordsWhole(const QString& path, QByteArrayView bytes) {
+    const WholeRule* rule = wholeRuleOf(path);
+    if (!rule || rule->recordLength == 0) return true;
+    if (bytes.size() % rule->recordLength != 0) return false;
+    for (qsizetype at = 0; at < bytes.size(); at += rule->recordLength)
+        if (!rule->whole(bytes.sliced(at, rule->recordLength))) return false;
+    return true;
+}
+
 int RecordsAddedSince(const QString& path, const QString& olderCopy) {
     const std::optional<RecordParts> live = SplitRecords(path);
     const std::optional<RecordParts> older = SplitRecords(olderCopy);
@@ -142,7 +151,7 @@ bool ReadsWhole(const QString& path) {
     // A file that cannot be read is not damaged: its FileError goes to the caller.
     if (rule->recordLength > 0)
         return size / rule->recordLength <= std::numeric_limits<std::int16_t>::max() &&
-               SplitRecords(path)->damaged.isEmpty();
+               RecordsWhole(path, readWholeFile(path));
     DelimitedReader in(readWholeFile(path));
     return in.holdsLayout(layoutKinds(rule->layout));
 }

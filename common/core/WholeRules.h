@@ -18,6 +18,9 @@
 // judged as record files of the sets are. Throws FileError when the file is there but
 // cannot be read: that is told as it is, never as damage.
 bool ReadsWhole(const QString& path);
+// Whether bytes read from the record file at the path are whole records only, by the
+// rule of its name; true for a file that has no record rule.
+bool RecordsWhole(const QString& path, QByteArrayView bytes);
 // A record file taken apart by its rule: its whole records, in their order, and the
 // bytes that are not (records that are not whole, then a last record the end cuts short).
 struct RecordParts {
