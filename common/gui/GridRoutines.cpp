@@ -138,7 +138,9 @@ DecimalKeyFilter::DecimalKeyFilter(QLineEdit* box, Backspace backspace)
 }
 
 bool DecimalKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != box_) return false;
+    // The box is its parent. Compared as an object: a box being destroyed is no longer a
+    // line edit when it sends its last events, and box_ would cast to one.
+    if (watched != parent()) return false;
     if (event->type() == QEvent::ContextMenu) {
         showMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
