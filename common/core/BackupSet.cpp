@@ -2,6 +2,7 @@
 
 #include "FileRestore.h"
 #include "Globals.h"
+#include "RecordFile.h"
 #include "SafeWrite.h"
 #include "WholeRules.h"
 
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -78,10 +81,19 @@ SetCopyOutcome copyTogether(const QString& source, const QString& target, const 
     if (!outcome.damaged.isEmpty() || !outcome.failed.empty()) return outcome;
     std::vector<std::optional<QByteArray>> before;
     std::vector<StagedFile> staged;
+    // The record files of the program folder are locked, in the order of their paths, from
+    // before their old copies are read until the new ones are in or the old ones back.
+    std::map<QString, std::unique_ptr<RewriteLock>> locks;
     try {
+        for (const auto& [name, bytes] : sources)
+            locks.emplace(target + name, nullptr);
+        for (auto& [path, lock] : locks)
+            lock = LockForReplace(path);
         for (const auto& [name, bytes] : sources) {
             const QString path = target + name;
-            before.push_back(QFileInfo(path).isFile() ? std::optional(readWholeFile(path)) : std::nullopt);
+            const RewriteLock* lock = locks[path].get();
+            const bool there = lock ? !lock->created() : QFileInfo(path).isFile();
+            before.push_back(there ? std::optional(readWholeFile(path)) : std::nullopt);
             staged.emplace_back(path, bytes);
         }
         for (std::size_t i = 0; i < staged.size(); ++i) {

@@ -22,7 +22,8 @@ struct SetCopyOutcome {
     std::vector<FileError> failed;
 };
 // The set copies copy from SourceFolder to TargetFolder, skip missing sources and
-// sources that do not read whole; a target is replaced only by a complete copy. The
+// sources that do not read whole; a target is replaced only by a complete copy, a
+// record file of the program folder under its lock. The
 // payroll set copy then turns the program folder's Backup/TaxVariables.txt into
 // Backup/MasterTaxVariables.txt, which works only while no master exists.
 SetCopyOutcome CopyPayrollFiles(SetCopy mode = SetCopy::EachFile);

@@ -1,12 +1,14 @@
 #include "FileRestore.h"
 
 #include "DataFileNames.h"
+#include "RecordFile.h"
 #include "SafeWrite.h"
 #include "WholeRules.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -71,6 +73,9 @@ void TellDamaged(QStringView name, const QString& leftAlone) {
 
 QString SetAsideDamage(QStringView name) {
     const QString path = DataPath(name);
+    // One rewrite under the file's lock, from its read to its rename: a record another
+    // program saves meanwhile is neither set aside nor lost.
+    const RewriteLock lock(path);
     const std::optional<RecordParts> parts = SplitRecords(path);
     if (!parts || parts->damaged.isEmpty()) return {};
     // The damaged bytes are safe beside the file before the file lets go of them.
@@ -126,7 +131,12 @@ bool FileExistsOrThrow(QStringView name) {
     const QString backup = ProgramFolder() + QLatin1String("/Backup") + relative;
     if (!QFileInfo(backup).isFile()) return false;
     try {
-        copyWhole(backup, live);
+        // The copy goes in under the lock of a record file, made empty to be locked, so that
+        // no other program's record lands in a file that the copy then takes the place of.
+        const std::unique_ptr<RewriteLock> lock = LockForReplace(live);
+        // Another program has made the file meanwhile (or put it back itself): its records stay.
+        if (lock && !lock->created()) return true;
+        ReplaceFile(live, datafiles::readWholeFile(backup));
     } catch (const FileError& error) {
         QString why = error.problem();
         if (!why.isEmpty()) why[0] = why[0].toLower();

@@ -33,7 +33,8 @@ QString SetAsideDamage(QStringView name);
 
 // ---- Existence ---------------------------------------------------------------------------
 // True when the file exists; a missing file whose copy exists in Backup is first
-// copied back silently. A copy back that fails is reported (SetFileErrorReporter) and
+// copied back silently (a record file under its lock: one that another program makes
+// meanwhile is kept as it is). A copy back that fails is reported (SetFileErrorReporter) and
 // gives false.
 bool FileExists(QStringView name);
 // FileExists for a routine that goes on to change, move, count, add up or write the
@@ -49,8 +50,9 @@ bool FileExistsOrThrow(QStringView name);
 // user.
 using RestoreNotice = void (*)(QStringView name);
 RestoreNotice SetRestoreNotice(RestoreNotice notice);
-// Replaces the live file with its copy in Backup. Throws FileError; the live file
-// stays as it was when the copy fails.
+// Replaces the live file with its copy in Backup (a record file under its lock, taken
+// before the copy is read). Throws FileError; the live file stays as it was when the copy
+// fails.
 void RestoreFromBackup(QStringView name);
 // Both MyBusinessData.txt and PayrollInfo.txt exist (both are tested, so both are
 // restored from Backup when they can be).

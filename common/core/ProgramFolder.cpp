@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 using datafiles::normalisedName;
@@ -64,12 +65,20 @@ QString problemText(const QString& what, const QString& detail) {
     return detail.isEmpty() ? what + u'.' : QStringLiteral("%1 (%2).").arg(what, detail);
 }
 
+bool readFaultAt(const QString& path) {
+    const QStringList& faults = readFaultSlot();
+    return std::ranges::any_of(faults, [&path](const QString& name) { return path.endsWith(u'/' + name); });
+}
+
+QString readFaultReason() {
+    return QString::fromLocal8Bit(std::strerror(EACCES));
+}
+
 QByteArray readWholeFile(const QString& path) {
     QFile file(path);
-    const QStringList& faults = readFaultSlot();
-    if (std::ranges::any_of(faults, [&path](const QString& name) { return path.endsWith(u'/' + name); }))
-        throw FileError(path, problemText(QStringLiteral("It could not be opened for reading"),
-                                          QString::fromLocal8Bit(std::strerror(EACCES))));
+    if (readFaultAt(path))
+        throw FileError(path,
+                        problemText(QStringLiteral("It could not be opened for reading"), readFaultReason()));
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(
             path, problemText(QStringLiteral("It could not be opened for reading"), file.errorString()));
@@ -80,6 +89,7 @@ QByteArray readWholeFile(const QString& path) {
 }
 
 void copyWhole(const QString& source, const QString& target) {
+    const std::unique_ptr<RewriteLock> lock = LockForReplace(target);
     ReplaceFile(target, readWholeFile(source));
 }
 

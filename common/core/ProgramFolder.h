@@ -78,7 +78,12 @@ QString problemText(const QString& what, const QString& detail);
 // The whole file at the full path. Throws FileError, also when the file is there but
 // cannot be opened: such a file is unreadable, never missing, empty or damaged.
 QByteArray readWholeFile(const QString& path);
-// Replaces target with a complete copy of source; a failure leaves the old target as
-// it was. Throws FileError.
+// Whether a read fault (InjectReadFault) is set for the file at the full path, and the
+// system's words it fails with.
+bool readFaultAt(const QString& path);
+QString readFaultReason();
+// Replaces target with a complete copy of source, read under the lock of a record file of
+// the program folder (LockForReplace); a failure leaves the old target as it was. Throws
+// FileError.
 void copyWhole(const QString& source, const QString& target);
 } // namespace datafiles

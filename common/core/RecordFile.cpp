@@ -3,6 +3,7 @@
 #include "FileRestore.h"
 #include "SafeWrite.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using datafiles::PrivateFile;
 using datafiles::problemText;
@@ -79,39 +81,60 @@ bool NamesFile(int handle, const QString& path) {
 
 } // namespace
 
-// The lock of the file of that name, on a handle of its own, held by a rewrite from its
-// read until its new copy is renamed in: nothing is appended or changed between. A missing
-// file has no lock to take, unless it is created (empty) to be locked.
-class RewriteLock {
-public:
-    explicit RewriteLock(const QString& path, bool create = false) : file_(path) {
-        const auto open = [this, create] {
-            return create ? file_.open(QIODevice::ReadWrite, PrivateFile) : file_.open(QIODevice::ReadOnly);
-        };
-        while (open()) {
-            lock_.emplace(file_.handle(), path);
-            if (NamesFile(file_.handle(), path)) return;
-            lock_.reset();
-            file_.close();
+RewriteLock::RewriteLock(const QString& path, bool create) : file_(path) {
+    for (;;) {
+        if (datafiles::readFaultAt(path) || !file_.open(QIODevice::ReadOnly)) {
+            if (QFileInfo::exists(path))
+                throw FileError(path, problemText(QStringLiteral("It could not be opened for reading"),
+                                                  datafiles::readFaultAt(path) ? datafiles::readFaultReason()
+                                                                               : file_.errorString()));
+            // Made by no one else meanwhile; one made meanwhile is locked as it is.
+            if (!create) return;
+            created_ = file_.open(QIODevice::ReadWrite | QIODevice::NewOnly, PrivateFile);
+            if (!created_ && !QFileInfo::exists(path)) return;
+            if (!created_) continue;
         }
+        lock_.emplace(file_.handle(), path);
+        if (NamesFile(file_.handle(), path)) return;
+        lock_.reset();
+        file_.close();
+        created_ = false;
     }
-    // What the file holds from the offset on (nothing when it is shorter, or missing).
-    QByteArray bytesFrom(std::int64_t offset) {
-        if (!lock_ || file_.size() <= offset) return {};
-        QByteArray bytes;
-        if (file_.seek(offset)) bytes = file_.readAll();
-        if (file_.error() != QFileDevice::NoError)
-            throw FileError(file_.fileName(),
-                            problemText(QStringLiteral("It could not be read"), file_.errorString()));
-        return bytes;
-    }
+}
 
-    bool held() const { return lock_.has_value(); }
+RewriteLock::~RewriteLock() {
+    // A file made only to be locked goes again unless something took its place or filled it.
+    if (created_ && lock_ && file_.size() == 0 && NamesFile(file_.handle(), file_.fileName()))
+        ::unlink(QFile::encodeName(file_.fileName()).constData());
+}
 
-private:
-    QFile file_;
-    std::optional<AppendLock> lock_; // released before the file closes
-};
+QByteArray RewriteLock::bytesFrom(std::int64_t offset) {
+    if (!lock_ || file_.size() <= offset) return {};
+    QByteArray bytes;
+    if (file_.seek(offset)) bytes = file_.readAll();
+    if (file_.error() != QFileDevice::NoError)
+        throw FileError(file_.fileName(),
+                        problemText(QStringLiteral("It could not be read"), file_.errorString()));
+    return bytes;
+}
+
+bool IsRecordFile(const QString& path) {
+    const QString folder = QDir::cleanPath(ProgramFolder());
+    const QString clean = QDir::cleanPath(path);
+    const QFileInfo file(clean);
+    const QString name = file.fileName();
+    const auto named = [&name](const char* known) {
+        return name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0;
+    };
+    if (file.path() == folder)
+        return named("Employees.txt") || named("SummaryRecords.txt") || named("TempRegister.txt") ||
+               named("CheckRegister.txt") || named("PayrollCheckRegister.txt");
+    return named("PayRecords.txt") && QFileInfo(file.path()).path() == folder + QLatin1String("/Employees");
+}
+
+std::unique_ptr<RewriteLock> LockForReplace(const QString& path) {
+    return IsRecordFile(path) ? std::make_unique<RewriteLock>(path, true) : nullptr;
+}
 
 RandomFile::RandomFile(QStringView name, int recordLength)
     : path_(DataPath(name)), recordLength_(recordLength), file_(std::make_unique<QFile>(path_)) {

@@ -76,7 +76,36 @@ RandomFile OpenRandomFile(QStringView name, int recordLength);
 // between: keep an image no longer than its work, and ask the user nothing meanwhile.
 // Another program that holds the lock longer than the wait (SetFileLockWait) makes the
 // read throw FileError saying that the program folder is busy.
-class RewriteLock;
+// The lock of the file at the full path, on a handle of its own, held by a rewrite from its
+// read until its new copy is renamed in: nothing is appended or changed between. A missing
+// file has no lock to take, unless it is made (empty) to be locked; one made so that is
+// still there, empty, when the lock goes is taken away again. A file that is there but
+// cannot be opened throws FileError: it is unreadable, never missing.
+class RewriteLock {
+public:
+    explicit RewriteLock(const QString& path, bool create = false);
+    ~RewriteLock();
+    RewriteLock(const RewriteLock&) = delete;
+    RewriteLock& operator=(const RewriteLock&) = delete;
+    // What the file holds from the offset on (nothing when it is shorter, or missing).
+    QByteArray bytesFrom(std::int64_t offset);
+    bool held() const { return lock_.has_value(); }
+    // Whether the file was missing and made here to be locked.
+    bool created() const { return created_; }
+
+private:
+    QFile file_;
+    bool created_ = false;
+    std::optional<AppendLock> lock_; // released before the file closes
+};
+// Whether the full path names a record file of the program folder: the employees, an
+// employee's pay history, the summary and the registers.
+bool IsRecordFile(const QString& path);
+// The lock that a replacement of the whole file at the full path holds from before it reads
+// what it writes until its rename: the record file's (made, empty, when missing), none for
+// another file.
+std::unique_ptr<RewriteLock> LockForReplace(const QString& path);
+
 class RecordFileImage {
 public:
     RecordFileImage(QStringView name, int recordLength);

@@ -1,5 +1,6 @@
 #include "DataFileNames.h"
 #include "DataFiles.h"
+#include "Globals.h"
 #include "PayFiles.h"
 #include "RecordSupport.h"
 #include "Register.h"
@@ -113,6 +114,29 @@ void MoveEmployee(int save) {
     employees.put(save, e);
 }
 
+// The user putting the summary's copy in Backup back in its place, while the other program
+// saves each summary record to that copy, then to the live file, and finds it there at once:
+// the put-back, read and renamed under the live file's lock, takes no record away.
+const QString BackupSummary = QStringLiteral("/Backup/SummaryRecords.txt");
+void PutBackSummary(int save) {
+    // The first put-back waits for the other program's first copy.
+    for (int wait = 0; save == 1 && wait < 1000 && !QFile::exists(DataPath(BackupSummary)); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    RestoreFromBackup(SummaryRecordsFile);
+}
+void SaveSummaryAndItsCopy(int save) {
+    static QByteArray copy;
+    SummaryRecord summary;
+    summary.PayDate = OleDateOf(PayDay);
+    summary.TotalWages = Tag(2, save);
+    copy += summary.encode();
+    MakeFolder(u"/Backup");
+    WriteWholeFile(BackupSummary, copy);
+    OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).add(summary);
+    if (!OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).readAll().contains(summary.encode()))
+        throw FileError(DataPath(SummaryRecordsFile), QStringLiteral("A saved record is gone."));
+}
+
 // What each program does at each save while the other does its own, and what the folder
 // holds afterwards.
 struct Row {
@@ -161,6 +185,7 @@ const Row Rows[] = {
          OffloadAndRestore();
      },
      [](int save) { SavePayroll(2, save); }, CheckEverySavedPayroll},
+    {"SummaryPutBackFromBackup", PutBackSummary, SaveSummaryAndItsCopy, [] {}},
     {"NewEmployeesWhileTotalsRebuild", RebuildTotals, AddEmployee, [] { CheckEveryEmployee(true); }},
     {"EmployeesChangedWhileTotalsRebuild", RebuildTotals, MoveEmployee, [] { CheckEveryEmployee(false); }},
 };
@@ -252,50 +277,103 @@ void CheckEverySavedPayroll() {
 }
 } // namespace
 
-// A program holding a file's lock longer than the wait: a rewrite gives up, says so, and
-// leaves the file as it was.
+// A program holding a file's lock longer than the wait: a rewrite of the file, or its
+// replacement by a copy, gives up, says so, and leaves the file as it was.
 TEST_F(ProgramFolderTest, ARewriteOfAFileAnotherProgramHoldsSaysTheFolderIsBusyAndChangesNothing) {
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> rewrite;
+    } rows[] = {
+        {"rewrite", [] {},
+         [] {
+             RewriteFile(
+                 SummaryRecordsFile, SummaryUpdateFile, SummaryRecord::Length,
+                 [](QByteArrayView) { return false; }, Emptied::RemoveFile);
+         }},
+        {"put back from Backup",
+         [this] { writeFile(QStringLiteral("Backup/SummaryRecords.txt"), QByteArray()); },
+         [] { RestoreFromBackup(SummaryRecordsFile); }},
+        {"archive restored",
+         [this] {
+             makeFolder(QStringLiteral("Archive"));
+             writeFile(QStringLiteral("Archive/SummaryRecords.txt"),
+                       readFile(QStringLiteral("SummaryRecords.txt")).repeated(2));
+             SourceFolder = path(QStringLiteral("Archive/"));
+             TargetFolder = ProgramFolder() + u'/';
+         },
+         [] {
+             for (const FileError& error : CopyPayrollFiles(SetCopy::Together).failed)
+                 throw error;
+         }},
+        {"damaged part set aside",
+         [this] {
+             writeFile(QStringLiteral("SummaryRecords.txt"),
+                       readFile(QStringLiteral("SummaryRecords.txt")) + "x");
+         },
+         [] { SetAsideDamage(SummaryRecordsFile); }},
+    };
     SavePayroll(1, 1);
-    const QByteArray before = readFile(QStringLiteral("SummaryRecords.txt"));
-    std::promise<void> held;
-    std::promise<void> release;
-    std::jthread other([&] {
-        QFile file(DataPath(SummaryRecordsFile));
-        if (!file.open(QIODevice::ReadOnly)) return held.set_value();
-        const AppendLock lock(file.handle(), file.fileName());
-        held.set_value();
-        release.get_future().wait();
-    });
-    held.get_future().wait();
-    const auto wait = SetFileLockWait(std::chrono::milliseconds(100));
-    try {
-        RewriteFile(SummaryRecordsFile, SummaryUpdateFile, SummaryRecord::Length,
-                    [](QByteArrayView) { return false; }, Emptied::RemoveFile);
-        ADD_FAILURE() << "the rewrite did not wait for the lock";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.problem(), QStringLiteral("The program folder is busy: another program is saving to "
-                                                  "SummaryRecords.txt. Nothing was changed; try again in a moment."));
+    makeFolder(QStringLiteral("Backup"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.prepare();
+        const QByteArray before = readFile(QStringLiteral("SummaryRecords.txt"));
+        std::promise<void> held;
+        std::promise<void> release;
+        std::jthread other([&] {
+            QFile file(DataPath(SummaryRecordsFile));
+            if (!file.open(QIODevice::ReadOnly)) return held.set_value();
+            const AppendLock lock(file.handle(), file.fileName());
+            held.set_value();
+            release.get_future().wait();
+        });
+        held.get_future().wait();
+        const auto wait = SetFileLockWait(std::chrono::milliseconds(100));
+        try {
+            row.rewrite();
+            ADD_FAILURE() << "the rewrite did not wait for the lock";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.problem(),
+                      QStringLiteral("The program folder is busy: another program is saving to "
+                                     "SummaryRecords.txt. Nothing was changed; try again in a moment."));
+        }
+        SetFileLockWait(wait);
+        release.set_value();
+        EXPECT_EQ(readFile(QStringLiteral("SummaryRecords.txt")), before);
+        EXPECT_FALSE(exists(QStringLiteral("SummaryUpdate.txt")));
+        EXPECT_FALSE(exists(QStringLiteral("SummaryRecords.txt.damaged")));
     }
-    SetFileLockWait(wait);
-    release.set_value();
-    EXPECT_EQ(readFile(QStringLiteral("SummaryRecords.txt")), before);
-    EXPECT_FALSE(exists(QStringLiteral("SummaryUpdate.txt")));
 }
 
 // A file missing when an image read it has no lock to hold: what another program appended
-// to it meanwhile follows the image's records.
+// to it meanwhile follows the image's records; when that file cannot be read, the save says
+// so and the file keeps the other program's record.
 TEST_F(ProgramFolderTest, AnImageOfAMissingFileKeepsTheRecordsAppendedBeforeItsSave) {
-    RecordFileImage summaries(SummaryRecordsFile, SummaryRecord::Length);
-    SavePayroll(2, 1);
-    SummaryRecord mine;
-    mine.PayDate = OleDateOf(PayDay);
-    mine.TotalWages = Tag(1, 1);
-    summaries.put(1, mine);
-    summaries.save();
-    RandomFile file = OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length);
-    ASSERT_EQ(file.count(), 2);
-    EXPECT_EQ(file.get<SummaryRecord>(1)->TotalWages, Tag(1, 1));
-    EXPECT_EQ(file.get<SummaryRecord>(2)->TotalWages, Tag(2, 1));
+    for (const bool readable : {true, false}) {
+        SCOPED_TRACE(readable ? "readable" : "unreadable");
+        DeleteDataFile(SummaryRecordsFile);
+        RecordFileImage summaries(SummaryRecordsFile, SummaryRecord::Length);
+        SavePayroll(2, 1);
+        SummaryRecord mine;
+        mine.PayDate = OleDateOf(PayDay);
+        mine.TotalWages = Tag(1, 1);
+        summaries.put(1, mine);
+        if (!readable) InjectReadFault({QStringLiteral("SummaryRecords.txt")});
+        try {
+            summaries.save();
+            EXPECT_TRUE(readable) << "an unreadable file was taken as missing";
+        } catch (const FileError& error) {
+            EXPECT_FALSE(readable) << error.userMessage().toStdString();
+            EXPECT_EQ(error.problem(),
+                      QStringLiteral("It could not be opened for reading (Permission denied)."));
+        }
+        InjectReadFault({});
+        RandomFile file = OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length);
+        ASSERT_EQ(file.count(), readable ? 2 : 1);
+        EXPECT_EQ(file.get<SummaryRecord>(file.count())->TotalWages, Tag(2, 1));
+        EXPECT_EQ(file.get<SummaryRecord>(1)->TotalWages, readable ? Tag(1, 1) : Tag(2, 1));
+    }
 }
 
 // Nor does a rewrite of a file missing when it read it take away what another program saved
