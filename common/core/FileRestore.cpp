@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -65,10 +67,13 @@ DamageNotice SetDamageNotice(DamageNotice notice) {
 void TellDamaged(QStringView name, const QString& leftAlone) {
     if (DamageTold(name)) return;
     NoteDamageTold(name);
-    if (damageNoticeSlot())
-        damageNoticeSlot()(name, leftAlone);
-    else
-        qWarning("%s is damaged. %s", qUtf8Printable(ShownFileName(name)), qUtf8Printable(leftAlone));
+    datafiles::holdNotice([name = name.toString(), leftAlone] {
+        if (damageNoticeSlot())
+            damageNoticeSlot()(name, leftAlone);
+        else
+            qWarning("%s is damaged. %s", qUtf8Printable(ShownFileName(name)), qUtf8Printable(leftAlone));
+    });
+    datafiles::tellHeldNotices();
 }
 
 QString SetAsideDamage(QStringView name) {
@@ -96,25 +101,32 @@ RestoreNotice& restoreNoticeSlot() {
     return notice;
 }
 
-// The files put back from Backup whose notice waits for this thread's locks to go.
+// The notices (files put back from Backup, damaged files left alone) that wait for this
+// thread's locks to go.
 std::mutex heldGuard;
-QStringList& heldNotices() {
-    static QStringList names;
-    return names;
+std::deque<std::function<void()>>& heldNotices() {
+    static std::deque<std::function<void()>> notices;
+    return notices;
 }
 } // namespace
 
 namespace datafiles {
-void tellRestores() {
+void holdNotice(std::function<void()> notice) {
+    const std::lock_guard<std::mutex> guard(heldGuard);
+    heldNotices().push_back(std::move(notice));
+}
+
+void tellHeldNotices() {
     if (HoldsFileLock()) return;
     for (;;) {
-        QString name;
+        std::function<void()> notice;
         {
             const std::lock_guard<std::mutex> guard(heldGuard);
-            if (heldNotices().isEmpty()) return;
-            name = heldNotices().takeFirst();
+            if (heldNotices().empty()) return;
+            notice = std::move(heldNotices().front());
+            heldNotices().pop_front();
         }
-        if (restoreNoticeSlot()) restoreNoticeSlot()(name);
+        notice();
     }
 }
 } // namespace datafiles
@@ -147,11 +159,10 @@ bool FileExistsOrThrow(QStringView name) {
                                        "again.")
                             .arg(why));
     }
-    {
-        const std::lock_guard<std::mutex> guard(heldGuard);
-        heldNotices() << name.toString();
-    }
-    datafiles::tellRestores();
+    datafiles::holdNotice([name = name.toString()] {
+        if (restoreNoticeSlot()) restoreNoticeSlot()(name);
+    });
+    datafiles::tellHeldNotices();
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QStringView>
 
+#include <functional>
+
 // Where a file error goes that a routine here reports itself instead of throwing (a
 // TextOutput committing as it is destroyed, a backup copy that cannot be put back or
 // made). A program with windows installs one that tells the user (ReportFileError);
@@ -61,6 +63,9 @@ bool BusinessDataExists();
 namespace datafiles {
 // Hands the error to the reporter SetFileErrorReporter installed.
 void reportUncaught(const FileError& error);
-// Gives the restore notice the files put back while a lock was held, once none is.
-void tellRestores();
+// Keeps a notice for the user until this thread holds no file lock, so that no other
+// program's save waits for an answer.
+void holdNotice(std::function<void()> notice);
+// Gives the notices held while a lock was held, once none is.
+void tellHeldNotices();
 } // namespace datafiles

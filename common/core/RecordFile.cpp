@@ -285,9 +285,9 @@ RecordFileImage::RecordFileImage(RecordFileImage&&) noexcept = default;
 RecordFileImage::~RecordFileImage() {
     if (!lock_ || std::uncaught_exceptions() > 0) return;
     lock_.reset();
-    // What was put back from Backup meanwhile is told once the lock is gone.
+    // What was put back from Backup or found damaged meanwhile is told once the lock is gone.
     try {
-        datafiles::tellRestores();
+        datafiles::tellHeldNotices();
     } catch (...) {
     }
 }
@@ -335,5 +335,5 @@ void RecordFileImage::save() {
         changed_ = false;
     }
     lock_.reset();
-    datafiles::tellRestores();
+    datafiles::tellHeldNotices();
 }

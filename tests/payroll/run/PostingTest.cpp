@@ -1,6 +1,7 @@
 #include "Posting.h"
 
 #include "DataFiles.h"
+#include "FileErrors.h"
 #include "Globals.h"
 #include "RecordSupport.h"
 #include "TestSupport.h"
@@ -88,8 +89,18 @@ TEST_F(PostingTest, ADamagedPayHistoryIsToldOnceAndItsEmployeeKeepsTheStoredTota
     writeFile(QStringLiteral("Employees/1002/PayRecords.txt"), pay.encode() + pay.encode().left(60));
     AppendPayRecords(QStringLiteral("1003"), {Paycheck(QDate(2026, 3, 6), Money::fromCents(50000))});
     const QByteArray kept = readFile(QStringLiteral("Employees.txt")).left(2 * EmployeeRecord::Length);
+    // Told once the employee file's lock is let go, so that no other program's save waits
+    // for the user's answer.
+    static bool toldUnderLock;
+    toldUnderLock = false;
+    const DamageNotice notice = SetDamageNotice([](QStringView name, const QString& leftAlone) {
+        toldUnderLock = toldUnderLock || HoldsFileLock();
+        TellDamagedFile(name, leftAlone);
+    });
     MakeYTDs(QDate(2026, 6, 15));
     MakeYTDs(QDate(2026, 6, 15));
+    SetDamageNotice(notice);
+    EXPECT_FALSE(toldUnderLock);
     EXPECT_EQ(readFile(QStringLiteral("Employees.txt")).left(2 * EmployeeRecord::Length), kept);
     EXPECT_EQ(ReadEmployee(3).YTDGross, Money::fromCents(50000));
     ASSERT_EQ(dialogs->shown.size(), 2u);
