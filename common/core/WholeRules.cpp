@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <tuple>
 #include <type_traits>
@@ -21,10 +22,18 @@ namespace {
 // A text field holds no control byte; a field that was never written may end in the
 // zero bytes that readers drop (TrimmedField). What the text says (a date another
 // program wrote its own way) is the business of the program that reads it.
+// Every record of every pay history passes here at each totals rebuild: the loops run
+// without an early exit so that they stay cheap.
 bool holdsText(QByteArrayView bytes) {
-    const auto end = std::ranges::find(bytes, '\0');
-    return std::all_of(bytes.begin(), end, [](char c) { return static_cast<unsigned char>(c) >= 0x20; }) &&
-           std::all_of(end, bytes.end(), [](char c) { return c == '\0'; });
+    const char* const end = bytes.data() + bytes.size();
+    const void* const zero = std::memchr(bytes.data(), '\0', std::size_t(bytes.size()));
+    const char* const textEnd = zero ? static_cast<const char*>(zero) : end;
+    bool stray = false;
+    for (const char* c = bytes.data(); c != textEnd; ++c)
+        stray |= static_cast<unsigned char>(*c) < 0x20;
+    for (const char* c = textEnd; c != end; ++c)
+        stray |= *c != '\0';
+    return !stray;
 }
 
 // A record is whole by its structure: not the zeros a power cut leaves in its place, and
