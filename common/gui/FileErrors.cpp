@@ -13,10 +13,13 @@ void ReportShortFile(const QString& relativeName) {
            MsgButtons::OK, QStringLiteral("Damaged File"));
 }
 
+QString DamagedFileText(QStringView shownName) {
+    return QStringLiteral("The file %1 is damaged: it does not hold all of its information.").arg(shownName);
+}
+
 void TellDamagedFile(QStringView name, const QString& leftAlone) {
-    MsgBox(QStringLiteral("The file %1 is damaged: it does not hold all of its information.\r\n%2")
-               .arg(ShownFileName(name), leftAlone),
-           MsgButtons::OK, QStringLiteral("Damaged File"));
+    MsgBox(DamagedFileText(ShownFileName(name)) + QStringLiteral("\r\n") + leftAlone, MsgButtons::OK,
+           QStringLiteral("Damaged File"));
 }
 
 void TellRestoredFromBackup(QStringView name) {

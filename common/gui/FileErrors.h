@@ -23,6 +23,8 @@ void ReportShortFile(const QString& relativeName);
 // Tells the user that a file does not read whole and what was left as it was for it,
 // titled "Damaged File" (the notice of SetDamageNotice).
 void TellDamagedFile(QStringView name, const QString& leftAlone);
+// "The file <shown name> is damaged: …", the first line of every notice of a damaged file.
+QString DamagedFileText(QStringView shownName);
 // Tells the user that a missing file was put back from the Backup folder (the notice of
 // the programs that do not restore silently: SetRestoreNotice). Beeps first for an
 // invoice file.

@@ -53,7 +53,7 @@ void KeepWholeRecords(const QString& name) {
 // in its place, told what a record file would lose by it; otherwise the user is told,
 // once, before any loader reads the file.
 void OfferRestore(const QString& name) {
-    const QString damaged = QStringLiteral("The file %1 is damaged: it does not hold all of its information.").arg(name);
+    const QString damaged = DamagedFileText(name);
     if (!ReadsWhole(ProgramFolder() + QStringLiteral("/Backup/") + name)) {
         // An empty file reads as holding nothing, which is what it holds.
         if (QFileInfo(DataPath(u'/' + name)).size() == 0) return;
