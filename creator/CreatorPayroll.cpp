@@ -11,7 +11,7 @@
 #include "MainMenu.h"
 #include "PayFiles.h"
 #include "Posting.h"
-#include "SessionWages.h"
+#include "WagesOnFile.h"
 #include "TaxTables.h"
 #include "frmPayroll.h"
 
@@ -402,7 +402,7 @@ void frmPayroll::CalculateTaxes() {
     // The wage bases follow the pay records, the stored totals being Kestrova's.
     const double checkDate = OleDateOf(DTPicker1->date());
     rules.YearToDateGross = [checkDate](const EmployeeRecord& e) {
-        return YearToDateGross(TrimmedField(e.EmployeeNo), checkDate);
+        return WagesOnFileBefore(TrimmedField(e.EmployeeNo), checkDate);
     };
     PayEngine engine(*this, settings, ::frmPayroll::ScreenQuestions(), rules);
     if (const QString problem = engine.SettingsProblem(); !problem.isEmpty()) {

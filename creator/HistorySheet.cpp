@@ -5,7 +5,7 @@
 #include "PayEngine.h"
 #include "PayFiles.h"
 #include "SafeWrite.h"
-#include "SessionWages.h"
+#include "WagesOnFile.h"
 #include "TaxTables.h"
 
 #include <QStringList>
@@ -105,7 +105,7 @@ void HistorySheet::ComputeUnemploymentTaxes(const std::array<QString, 11>& taxVa
         const MainRow& m = main[static_cast<std::size_t>(r)];
         const Money gross = CellAmount(m[Col(HistoryCol::Gross)]);
         if (gross.isZero()) continue;
-        const Money ytd = YearToDateGross(m[Col(HistoryCol::EmpNo)], date);
+        const Money ytd = WagesOnFileBefore(m[Col(HistoryCol::EmpNo)], date);
         Futa += UnderBase(taxVariables[TaxBox::FutaMaximum], ytd, gross).times(futaRate);
         Suta += UnderBase(taxVariables[TaxBox::StateUnemploymentMaximum], ytd, gross).times(sutaRate);
     }

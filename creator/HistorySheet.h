@@ -44,7 +44,7 @@ public:
     // the employer's unemployment taxes of a period dated date. Throws FileError.
     void Calculate(const std::array<QString, 11>& taxVariables, double date);
     // FUTA and SUTA of the rows with a gross, each on the part of the gross under its
-    // wage base given the employee's wages of the year before it (YearToDateGross).
+    // wage base given the employee's wages of the year before it (WagesOnFileBefore).
     // Throws FileError.
     void ComputeUnemploymentTaxes(const std::array<QString, 11>& taxVariables, double date);
 

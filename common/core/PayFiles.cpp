@@ -28,7 +28,7 @@ static_assert(PayDateOffset >= 0 &&
               std::ranges::none_of(AmountOffsets, [](int offset) { return offset < 0; }));
 
 QByteArray payHistory(const QString& payRecords) {
-    return OpenRandomFile2(payRecords, PayRecord::Length).readAll();
+    return OpenRandomFile(payRecords, PayRecord::Length).readAll();
 }
 
 // Adds up the amounts of the first count pay records of the file's bytes that fall in

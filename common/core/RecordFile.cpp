@@ -175,7 +175,7 @@ void RandomFile::write(std::int32_t recordNumber, const QByteArray& record) {
     const QByteArray bytes = padded(record, recordLength_);
     const std::int64_t offset = std::int64_t{recordNumber - 1} * recordLength_;
     // Whether the record is in the file or past its end is judged under the lock.
-    std::optional<AppendLock> lock;
+    std::optional<RecordLock> lock;
     lockNamedFile(lock);
     if (offset < length())
         replaceRecord(lock, offset, bytes);
@@ -187,7 +187,7 @@ std::int32_t RandomFile::append(const QByteArray& record) {
     checkRecord(path_, record, recordLength_);
     if (!file_->isWritable())
         throw FileError(path_, QStringLiteral("It could not be written: it can only be read."));
-    std::optional<AppendLock> lock;
+    std::optional<RecordLock> lock;
     lockNamedFile(lock);
     const std::int64_t count = roundedCount(length(), recordLength_);
     if (count >= std::numeric_limits<std::int16_t>::max())
@@ -197,7 +197,7 @@ std::int32_t RandomFile::append(const QByteArray& record) {
     return recordNumber;
 }
 
-void RandomFile::lockNamedFile(std::optional<AppendLock>& lock) {
+void RandomFile::lockNamedFile(std::optional<RecordLock>& lock) {
     lock.emplace(file_->handle(), path_);
     while (!NamesFile(file_->handle(), path_)) {
         // Another program rewrote the file since it was opened: the write goes into the new copy.
@@ -213,7 +213,7 @@ void RandomFile::lockNamedFile(std::optional<AppendLock>& lock) {
 // A record rewritten in place could be torn by a write cut part-way: the whole file is
 // written anew with the record changed, so the record changes whole or not at all. The
 // lock stays on the old copy until the new one is renamed in.
-void RandomFile::replaceRecord(std::optional<AppendLock>& lock, std::int64_t offset, const QByteArray& bytes) {
+void RandomFile::replaceRecord(std::optional<RecordLock>& lock, std::int64_t offset, const QByteArray& bytes) {
     QByteArray all = readAll();
     placeRecord(all, offset, bytes);
     ReplaceFile(path_, all);
@@ -263,10 +263,6 @@ void RandomFile::readAll(QByteArray& bytes) {
 }
 
 RandomFile OpenRandomFile(QStringView name, int recordLength) {
-    return RandomFile(name, recordLength);
-}
-
-RandomFile OpenRandomFile2(QStringView name, int recordLength) {
     return RandomFile(name, recordLength);
 }
 

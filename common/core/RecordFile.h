@@ -25,7 +25,7 @@ std::int16_t RecordCount(QStringView name, std::int16_t recordLength);
 // A read of a record beyond the end gives nullopt; a record that the end of the file
 // cuts short reads with zeros for its missing bytes. A write that fails throws
 // FileError. Every write, in place, past the end or appended, is made under the file's
-// lock (AppendLock). A record written in place lands whole or leaves the old record (the file
+// lock (RecordLock). A record written in place lands whole or leaves the old record (the file
 // is written anew); an append reaches the disk before write() returns (or before the
 // commit of an AppendBatch), and a failed append leaves no partial record behind.
 class RandomFile {
@@ -58,8 +58,8 @@ public:
     template <class R> std::int32_t add(const R& record) { return append(record.encode()); }
 
 private:
-    void lockNamedFile(std::optional<AppendLock>& lock);
-    void replaceRecord(std::optional<AppendLock>& lock, std::int64_t offset, const QByteArray& bytes);
+    void lockNamedFile(std::optional<RecordLock>& lock);
+    void replaceRecord(std::optional<RecordLock>& lock, std::int64_t offset, const QByteArray& bytes);
     void appendAt(std::int32_t recordNumber, std::int64_t offset, const QByteArray& bytes);
 
     QString path_;
@@ -68,14 +68,6 @@ private:
 };
 RandomFile OpenRandomFile(QStringView name, int recordLength);
 
-// A record file read whole, changed in memory and written back whole by save(), so that
-// every record changed lands together or none does. A missing file reads as empty; one
-// that cannot be put back from Backup, or read whole, throws FileError (FileExistsOrThrow).
-// Records are numbered, read and written as in RandomFile. The file's lock is held from
-// the read until save() or the image's end, so that no other program's write falls
-// between: keep an image no longer than its work, and ask the user nothing meanwhile.
-// Another program that holds the lock longer than the wait (SetFileLockWait) makes the
-// read throw FileError saying that the program folder is busy.
 // The lock of the file at the full path, on a handle of its own, held by a rewrite from its
 // read until its new copy is renamed in: nothing is appended or changed between. A missing
 // file has no lock to take, unless it is made (empty) to be locked; one made so that is
@@ -96,7 +88,7 @@ public:
 private:
     QFile file_;
     bool created_ = false;
-    std::optional<AppendLock> lock_; // released before the file closes
+    std::optional<RecordLock> lock_; // released before the file closes
 };
 // Whether the full path names a record file of the program folder: the employees, an
 // employee's pay history, the summary and the registers.
@@ -106,6 +98,14 @@ bool IsRecordFile(const QString& path);
 // another file.
 std::unique_ptr<RewriteLock> LockForReplace(const QString& path);
 
+// A record file read whole, changed in memory and written back whole by save(), so that
+// every record changed lands together or none does. A missing file reads as empty; one
+// that cannot be put back from Backup, or read whole, throws FileError (FileExistsOrThrow).
+// Records are numbered, read and written as in RandomFile. The file's lock is held from
+// the read until save() or the image's end, so that no other program's write falls
+// between: keep an image no longer than its work, and ask the user nothing meanwhile.
+// Another program that holds the lock longer than the wait (SetFileLockWait) makes the
+// read throw FileError saying that the program folder is busy.
 class RecordFileImage {
 public:
     RecordFileImage(QStringView name, int recordLength);
@@ -137,5 +137,3 @@ private:
     bool changed_ = false;
     std::unique_ptr<RewriteLock> lock_;
 };
-// A second random file open at the same time.
-RandomFile OpenRandomFile2(QStringView name, int recordLength);

@@ -294,7 +294,7 @@ bool takeOut(const AppendBatch::Pending& file) {
     if (handle < 0) return false;
     bool cut = false;
     try {
-        const AppendLock lock(handle, file.path);
+        const RecordLock lock(handle, file.path);
         struct stat info {};
         cut = ::fstat(handle, &info) == 0 && info.st_size == file.end && ::ftruncate(handle, file.lengthBefore) == 0;
         if (cut) static_cast<void>(::fsync(handle));
@@ -341,7 +341,7 @@ std::chrono::milliseconds SetFileLockWait(std::chrono::milliseconds wait) {
     return std::chrono::milliseconds(lockWait.exchange(wait.count()));
 }
 
-AppendLock::AppendLock(int handle, const QString& path) : handle_(handle) {
+RecordLock::RecordLock(int handle, const QString& path) : handle_(handle) {
     struct stat file {};
     if (::fstat(handle_, &file) != 0) return;
     {
@@ -369,7 +369,7 @@ AppendLock::AppendLock(int handle, const QString& path) : handle_(handle) {
     locked_ = true;
 }
 
-AppendLock::~AppendLock() {
+RecordLock::~RecordLock() {
     if (!again_ && !locked_) return;
     struct stat file {};
     if (::fstat(handle_, &file) == 0) {

@@ -134,12 +134,12 @@ template <class Appends, class Undone> void AppendTogether(Appends&& appends, Un
 // rename: nothing another program saved meanwhile is lost or undone. It waits at most
 // FileLockWait for another program to let go, then throws FileError saying that the program
 // folder is busy. A thread that already holds the lock of the file takes it again at once.
-class AppendLock {
+class RecordLock {
 public:
-    AppendLock(int handle, const QString& path);
-    ~AppendLock();
-    AppendLock(const AppendLock&) = delete;
-    AppendLock& operator=(const AppendLock&) = delete;
+    RecordLock(int handle, const QString& path);
+    ~RecordLock();
+    RecordLock(const RecordLock&) = delete;
+    RecordLock& operator=(const RecordLock&) = delete;
 
 private:
     int handle_;

@@ -205,7 +205,7 @@ TEST_F(DataFilesTest, RandomFileReadsRecordsAndNothingBeyondTheEnd) {
 }
 
 TEST_F(DataFilesTest, RandomFileWritesInPlaceAndAppendsAfterAGap) {
-    RandomFile file = OpenRandomFile2(u"/R.txt", 4);
+    RandomFile file = OpenRandomFile(u"/R.txt", 4);
     file.write(1, "abcd");
     file.write(3, "ef");
     file.write(1, "wxyz");

@@ -196,7 +196,7 @@ TEST_F(RecordsTest, EveryRecordTypeRoundTripsThroughItsFile) {
         pays.put(1, p);
         RandomFile summaries = OpenRandomFile(u"/SummaryRecords.txt", SummaryRecord::Length);
         summaries.put(1, s);
-        RandomFile register_ = OpenRandomFile2(u"/CheckRegister.txt", RegisterEntry::Length);
+        RandomFile register_ = OpenRandomFile(u"/CheckRegister.txt", RegisterEntry::Length);
         register_.put(1, r);
     }
     EXPECT_EQ(*OpenRandomFile(u"/Pay.txt", PayRecord::Length).get<PayRecord>(1), p);

@@ -324,7 +324,7 @@ TEST_F(ProgramFolderTest, ARewriteOfAFileAnotherProgramHoldsSaysTheFolderIsBusyA
         std::jthread other([&] {
             QFile file(DataPath(SummaryRecordsFile));
             if (!file.open(QIODevice::ReadOnly)) return held.set_value();
-            const AppendLock lock(file.handle(), file.fileName());
+            const RecordLock lock(file.handle(), file.fileName());
             held.set_value();
             release.get_future().wait();
         });

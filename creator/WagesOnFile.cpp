@@ -1,10 +1,10 @@
-#include "SessionWages.h"
+#include "WagesOnFile.h"
 
 #include "PayFiles.h"
 
 namespace creator {
 
-Money YearToDateGross(const QString& employeeNo, double date) {
+Money WagesOnFileBefore(const QString& employeeNo, double date) {
     return YearGrossUpTo(employeeNo, date);
 }
 

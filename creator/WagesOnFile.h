@@ -15,6 +15,6 @@ namespace creator {
 // Wages dated after the entry never count. Every entry saved is on file, so an entry is
 // taxed alike whether or not the program was restarted since the entries before it.
 // Throws FileError.
-Money YearToDateGross(const QString& employeeNo, double date);
+Money WagesOnFileBefore(const QString& employeeNo, double date);
 
 } // namespace creator
