@@ -82,8 +82,9 @@ struct TaxableWage {
     Money Other;   // the wage less allowances, for the state and local steps
 };
 
-// The pay computation of one run. Every amount a row shows is held at cents; the
-// unrounded amounts go into the totals and the rows' gross and net pay.
+// The pay computation of one run. Every amount a row shows is held at cents, and the
+// withholdings are added to the totals as the row shows them; the gross and net pay of a
+// row, their total and the employer's unemployment taxes keep four decimals.
 class PayEngine {
 public:
     PayEngine(PayRun& run, const TaxSettings& settings, PayQuestions questions, PayRules rules = {});
@@ -132,7 +133,7 @@ private:
     bool AskDays(int row);
     std::optional<Money> FlatGross(int row);
     // The typed amount of the column when there is one, else the computed amount; shown
-    // in the row and returned.
+    // in the row and returned at cents.
     Money PutTax(int row, int col, Money computed);
     // Blanks the row's amounts and zeroes its gross and net pay.
     void ClearFigures(int row);

@@ -208,9 +208,11 @@ Money PayEngine::FederalTax(int tableRow, Money taxable) const {
 
 Money PayEngine::PutTax(int row, int col, Money computed) {
     const std::optional<Money>& typed = Row(row).ManualTax(col);
-    const Money amount = typed ? *typed : computed;
-    Row(row).Tax(col) = amount.roundedToCents();
-    return amount;
+    // The check withholds the cents, and the run's totals are sums of what the checks
+    // withhold, so that the summaries, reports and W-2 agree.
+    const Money withheld = (typed ? *typed : computed).roundedToCents();
+    Row(row).Tax(col) = withheld;
+    return withheld;
 }
 
 void PayEngine::ComputeFederalTax(int row, int tableRow, Money taxable) {
@@ -241,7 +243,8 @@ void PayEngine::ComputeFicaMedicare(int row, Money gross, Money ytd) {
     const bool typed = Row(row).ManualTax(PayCol::Medicare).has_value();
     const Money withheld = PutTax(row, PayCol::Medicare, medicare + additional);
     t.MedicareEmployee += withheld;
-    t.MedicareBoth += typed ? withheld + withheld : medicare + medicare + additional;
+    // The employer matches the Medicare at the rate, at cents as a check withholds it.
+    t.MedicareBoth += withheld + (typed ? withheld : medicare.roundedToCents());
 }
 
 Money PayEngine::StateTax(Money taxable, Money gross, Money ytd, const EmployeeRecord& e) const {

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int Runs = 40;
 constexpr int RunSize = 250;
-const char* const PinnedHash = "fbaeb9746c16916a7cf685a1ee7a7cf8c24a8d5ca9c5f8dd289d134980b2812f";
+const char* const PinnedHash = "90fc83142b64451c82f1e0e1f023c0218aabad19801122034a90f46d96a003f9";
 
 // Raw generator outputs only, so that the cases are the same with every standard library.
 class Draw {

@@ -1,6 +1,11 @@
 // Federal, Social Security, Medicare, state and local withholding on grids built here.
+#include "Dates.h"
+#include "EmployeeYear.h"
 #include "PayEngine.h"
+#include "PayFiles.h"
 #include "PayrollTestSupport.h"
+#include "Posting.h"
+#include "ReportData.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +42,7 @@ TEST_F(WithholdingTest, WorkedFederalExampleWithholds3442) {
     g.put(1, e, QStringLiteral("40"));
     engine().ComputeFederalTax(1, 1, taxable.Federal);
     EXPECT_EQ(cell(1, PayCol::Federal), QStringLiteral("$34.42"));
-    EXPECT_EQ(state.Totals.Federal, Money::fromRaw(344240));
+    EXPECT_EQ(state.Totals.Federal, cents(3442)); // as the check withholds it
 }
 
 TEST_F(WithholdingTest, WageAtABracketsUpperBoundFallsInThatBracket) {
@@ -183,6 +188,80 @@ TEST_F(WithholdingTest, AdditionalMedicareIsWithheldOnWagesAbove200000) {
     EXPECT_EQ(state.Totals.MedicareEmployee, cents(2350));
     EXPECT_EQ(state.Totals.MedicareBoth, cents(3800));
     EXPECT_EQ(state.Totals.FundsRequired() - state.Totals.Gross, cents(6200 + 1450));
+}
+
+TEST_F(WithholdingTest, RunTotalsAreTheSumsOfTheChecksAndTheQuartersMatchTheW2) {
+    // Forty hours a month at these rates: every tax of a check rounds to cents so that
+    // the four checks' cents differ from the run's figures to four decimals.
+    std::vector<EmployeeRecord> staff;
+    for (const char* rate : {"$19.38", "$29.89", "$17.56", "$26.68"})
+        staff.push_back(Worker(static_cast<int>(staff.size()) + 1, QStringLiteral("Worker"),
+                               QStringLiteral("Hourly"), QString::fromLatin1(rate), 3));
+    testrecords::WriteEmployees(staff);
+    settings.StateFlat = true;
+    for (int month = 1; month <= 12; ++month) {
+        const double date = OleDateOf(QDate(2025, month, 1).addMonths(1).addDays(-1));
+        PayRun run;
+        run.ResetRows(4);
+        for (int n = 1; n <= 4; ++n)
+            RunRows{run}.put(n, staff[static_cast<std::size_t>(n - 1)], QStringLiteral("40"));
+        PayEngine engine(run, settings, ScriptedQuestions());
+        engine.CalculatePayroll();
+        engine.TotalDeductions();
+        std::array<QString, 15> texts;
+        const std::array<Money, 15> amounts = run.Totals.PaymentSummary();
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = CurrencyText(amounts[i]);
+        const SummaryRecord summary = RunSummaryRecord(date, texts);
+        const std::vector<PayRecord> checks = PayRecordsOfRun(run, date);
+        // The summary's total, the checks' field and the shares the total holds.
+        const std::tuple<Money SummaryRecord::*, Money PayRecord::*, int> totals[] = {
+            {&SummaryRecord::TotalWages, &PayRecord::Gross, 1},
+            {&SummaryRecord::TotalFederal, &PayRecord::FederalTax, 1},
+            {&SummaryRecord::TotalExtraFederal, &PayRecord::ExtraFederal, 1},
+            {&SummaryRecord::TotalFica, &PayRecord::Fica, 2},
+            {&SummaryRecord::TotalMedicare, &PayRecord::Medicare, 2},
+            {&SummaryRecord::TotalState, &PayRecord::StateTax, 1},
+            {&SummaryRecord::TotalLocal, &PayRecord::LocalTax, 1},
+            {&SummaryRecord::TotalChildSupport, &PayRecord::ChildSupport, 1},
+            {&SummaryRecord::TotalSupportFees, &PayRecord::SupportFee, 1},
+            {&SummaryRecord::Total401k, &PayRecord::Deduction401k, 1},
+            {&SummaryRecord::TotalInsurance, &PayRecord::Insurance, 1},
+            {&SummaryRecord::TotalMatch401k, &PayRecord::Match401k, 1},
+        };
+        for (std::size_t i = 0; i < std::size(totals); ++i) {
+            const auto& [total, field, shares] = totals[i];
+            Money sum;
+            for (const PayRecord& check : checks)
+                sum += (check.*field).mulDiv(shares, 1);
+            EXPECT_EQ(summary.*total, sum) << "month " << month << " total " << i;
+        }
+        std::vector<bool> written;
+        SavePayRecords(checks, written);
+        SaveSummaryRecord(date, texts);
+    }
+    MakeYTDs(QDate(2025, 12, 31));
+    SummaryAmounts quarters{};
+    for (int q = 0; q < 4; ++q) {
+        const auto [first, last] = QuarterRange(q, QDate(2025, 12, 31));
+        const SummaryAmounts amounts = GatherSummaryReport(first, last).totals;
+        for (std::size_t i = 0; i < quarters.size(); ++i)
+            quarters[i] += amounts[i];
+    }
+    EmployeeYearRow w2;
+    for (const EmployeeYearRow& row : GatherEmployeeYear(std::nullopt)) {
+        w2.Gross += row.Gross;
+        w2.Federal += row.Federal;
+        w2.Fica += row.Fica;
+        w2.Medicare += row.Medicare;
+        w2.State += row.State;
+    }
+    // The quarters' columns: wages, income tax, FICA and Medicare of both shares, state.
+    EXPECT_EQ(quarters[0], w2.Gross);
+    EXPECT_EQ(quarters[1], w2.Federal);
+    EXPECT_EQ(quarters[2], w2.Fica.mulDiv(2, 1));
+    EXPECT_EQ(quarters[3], w2.Medicare.mulDiv(2, 1));
+    EXPECT_EQ(quarters[5], w2.State);
 }
 
 // ---- State and local tax ----------------------------------------------------------------------
