@@ -279,7 +279,9 @@ void frmHistory::cmdPayroll_Click() {
     const int row = grid->row();
     const int col = grid->col();
     if (grid == fgEmployees) {
-        cell(grid, row, col) = col == HistoryCol::Hours ? txtAmount->text() : CurrencyText(*amount);
+        // Hours are stored as a plain number, whatever form of zero the box showed.
+        cell(grid, row, col) =
+            col == HistoryCol::Hours ? PlainNumberText(Decimal{amount->raw(), 4}) : CurrencyText(*amount);
         calculate();
         if (col < HistoryCol::Gross) {
             grid->setCol(col + 1);

@@ -169,7 +169,10 @@ bool DecimalKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return false;
     auto& key = *static_cast<QKeyEvent*>(event);
+    const bool hadText = !box_->text().isEmpty();
     if (keyDown_) keyDown_(key);
+    // The key-down emptied the box for the key to replace its zero.
+    const bool emptiedForKey = hadText && box_->text().isEmpty();
     if (key.matches(QKeySequence::Paste)) {
         if (!box_->isReadOnly()) typeIn(QGuiApplication::clipboard()->text());
         return true;
@@ -182,7 +185,10 @@ bool DecimalKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     // A typed key replaces the selected text: it is checked against the text that stays.
     QString kept = box_->text();
     if (box_->hasSelectedText()) kept.remove(box_->selectionStart(), box_->selectedText().size());
-    return CheckDecimalKey(typed.front(), kept).isNull();
+    if (!CheckDecimalKey(typed.front(), kept).isNull()) return false;
+    // A 0 typed over a zero is no leading zero: the box holds the 0 typed.
+    if (emptiedForKey && typed.front() == u'0') box_->setText(QStringLiteral("0"));
+    return true;
 }
 
 void DecimalKeyFilter::typeIn(const QString& text) {

@@ -59,7 +59,7 @@ public:
 
     // Runs on every key that goes down in the box, before the check: a screen that
     // empties a box showing the currency form of zero does it here, so the key is
-    // then checked against the emptied box.
+    // then checked against the emptied box; a 0 typed there leaves the box showing 0.
     void setKeyDownHandler(std::function<void(QKeyEvent&)> handler) { keyDown_ = std::move(handler); }
 
 protected:

@@ -223,7 +223,7 @@ TEST_F(GridRoutinesTest, DecimalKeyFilterCanCheckBackspaceToo) {
 
 TEST_F(GridRoutinesTest, KeyDownHandlerRunsBeforeTheCheck) {
     // A box that shows the currency form of zero is emptied as soon as a key goes
-    // down; the key is then checked against the empty box.
+    // down; the key is then checked against the empty box, and a 0 typed there stays.
     QLineEdit box(QStringLiteral("$0.00"));
     box.end(false);
     auto* filter = new DecimalKeyFilter(&box);
@@ -234,7 +234,7 @@ TEST_F(GridRoutinesTest, KeyDownHandlerRunsBeforeTheCheck) {
     EXPECT_EQ(box.text(), QStringLiteral("5"));
     box.setText(QStringLiteral("$0.00"));
     TypeText(box, QStringLiteral("0"));
-    EXPECT_EQ(box.text(), QString());
+    EXPECT_EQ(box.text(), QStringLiteral("0"));
 }
 
 // Pasted or dropped text goes through the money-key rule as if typed key by key: a

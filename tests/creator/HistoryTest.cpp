@@ -182,10 +182,10 @@ TEST_F(HistoryTest, PostingRulesForTheEntryBox) {
     EXPECT_EQ(dialogs->beeps, 1);
     EXPECT_EQ(h.txtAmount->text(), QString());
     EXPECT_EQ(h.fgEmployees->textMatrix(1, HistoryCol::Gross), QStringLiteral("$0.00"));
-    // An empty post writes the zero text, in the hours column too.
+    // An empty post writes zero: the zero text, and in the hours column zero hours.
     click(h, h.fgEmployees, 1, HistoryCol::Hours);
     post(h, QString());
-    EXPECT_EQ(h.fgEmployees->textMatrix(1, HistoryCol::Hours), QStringLiteral("$0.00"));
+    EXPECT_EQ(h.fgEmployees->textMatrix(1, HistoryCol::Hours), QStringLiteral("0"));
     EXPECT_EQ(h.fgEmployees->col(), HistoryCol::Gross);
     // The name and number columns and the Totals row take no post.
     for (const auto& [row, col] : {std::pair{1, HistoryCol::Name}, {2, HistoryCol::EmpNo}, {4, HistoryCol::Fica}}) {
@@ -300,6 +300,23 @@ TEST_F(HistoryTest, TheEntryBoxThePointerAndTheHelp) {
                                     {Qt::Key_5, "5"}, {Qt::Key_Period, "."}})
         type(key, QString::fromLatin1(text));
     EXPECT_EQ(h.txtAmount->text(), QStringLiteral("1.5"));
+    // A 0 typed over a zero stays, and Enter posts hours as hours.
+    const struct {
+        int col;
+        const char* keys;
+        const char* box;
+        const char* cell;
+    } typed[] = {{HistoryCol::Gross, "0", "0", "$0.00"},
+                 {HistoryCol::Hours, "0", "0", "0"},
+                 {HistoryCol::Hours, "0.5", ".5", "0.5"}}; // the point replaces the 0 as a key does
+    for (const auto& t : typed) {
+        click(h, h.fgEmployees, 2, t.col);
+        for (const char* k = t.keys; *k; ++k)
+            type(*k == '.' ? Qt::Key_Period : Qt::Key(Qt::Key_0 + (*k - '0')), QString(QLatin1Char(*k)));
+        EXPECT_EQ(h.txtAmount->text(), QString::fromLatin1(t.box)) << t.col;
+        type(Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(h.fgEmployees->textMatrix(2, t.col), QString::fromLatin1(t.cell)) << t.col;
+    }
     // Left empty, it shows zero again.
     h.txtAmount->clear();
     QFocusEvent out(QEvent::FocusOut);
