@@ -304,11 +304,11 @@ std::optional<WageMaximum> LoadTaxVariables() {
         return std::nullopt;
     }
     if (MaximumReads(socialSecurityMaximum)) return WageMaximum{MaximumOf(socialSecurityMaximum)};
-    ReportFileError(
-        FileError(DataPath(TaxVariablesFile),
-                  QStringLiteral("The Social Security Wage Maximum in it, \"%1\", must be an amount or "
-                                 "the word None. Correct it on the Tax Tables screen, then print again.")
-                      .arg(socialSecurityMaximum)));
+    ReportFileError(FileError(
+        DataPath(TaxVariablesFile),
+        QStringLiteral("The Social Security Wage Maximum in it, \"%1\", must be an amount or "
+                       "the word None. Correct it on Kestrova's Payroll Tax Tables screen, then print again.")
+            .arg(socialSecurityMaximum)));
     return std::nullopt;
 }
 

@@ -165,8 +165,8 @@ TEST_F(W2Summary, TaxVariablesThatDoNotReadStopItBeforeAnyWrite) {
          "\"$7,000.00\",\"$12,000.00\",\"12-3456789\",0,0\r\n",
          QStringLiteral("File Error"),
          QStringLiteral("There is a problem with the file %1\r\nThe Social Security Wage Maximum in it, "
-                        "\"abc\", must be an amount or the word None. Correct it on the Tax Tables screen, "
-                        "then print again.")
+                        "\"abc\", must be an amount or the word None. Correct it on Kestrova's Payroll Tax "
+                        "Tables screen, then print again.")
              .arg(file)},
     };
     business();
