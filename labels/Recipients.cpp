@@ -35,9 +35,12 @@ template <class R> std::optional<std::vector<NamedAddress>> ReadAddresses(const 
     const auto records = ReadRecords<R>(name);
     if (!records) return std::nullopt;
     std::vector<NamedAddress> addresses;
-    for (const R& r : *records)
-        addresses.push_back({TrimmedField(r.Name), TrimmedField(r.Address), TrimmedField(r.City),
+    for (const R& r : *records) {
+        QString address2;
+        if constexpr (requires { r.Address2; }) address2 = TrimmedField(r.Address2);
+        addresses.push_back({TrimmedField(r.Name), TrimmedField(r.Address), address2, TrimmedField(r.City),
                              TrimmedField(r.State), TrimmedField(r.Zip)});
+    }
     return addresses;
 }
 

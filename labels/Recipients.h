@@ -22,11 +22,12 @@ using LabelLines = std::array<QString, 6>;
 struct NamedAddress {
     QString name;
     QString address;
+    QString address2; // an employee's apartment or PO box; a vendor record holds none
     QString city;
     QString state;
     QString zip;
 
-    LabelLines label() const { return {name, address, QString(), city, state, zip}; }
+    LabelLines label() const { return {name, address, address2, city, state, zip}; }
 };
 
 // One customer with what its contract and billing-cycle records add (record n of each

@@ -1,5 +1,7 @@
 #include "DataFileNames.h"
 #include "LabelFiles.h"
+#include "LabelSheet.h"
+#include "RecordSupport.h"
 #include "Records.h"
 
 #include <QFile>
@@ -186,4 +188,20 @@ TEST_F(RecipientsTest, SenderDataIsTheFirstEightItemsOfTheBusinessFile) {
     ASSERT_TRUE(ReadSenderData());
     EXPECT_EQ(SenderLabel()[1], QStringLiteral("14 Mill Road"));
     EXPECT_EQ(SenderLabel()[3], QString());
+}
+
+TEST_F(RecipientsTest, AnEmployeesLabelHoldsItsApartmentOrPoBoxLine) {
+    EmployeeRecord withApartment = testrecords::Employee(1, QStringLiteral("Pat Doe"));
+    withApartment.Address2 = QStringLiteral("Apt 2B");
+    testrecords::WriteEmployees({withApartment, testrecords::Employee(2, QStringLiteral("Lee Park"))});
+    const auto employees = ReadEmployeeAddresses();
+    ASSERT_TRUE(employees && employees->size() == 2u);
+    const QStringList printed[] = {
+        {QStringLiteral("Pat Doe"), QStringLiteral("12 Elm Street"), QStringLiteral("Apt 2B"),
+         QStringLiteral("Springfield, IL. 62701")},
+        {QStringLiteral("Lee Park"), QStringLiteral("12 Elm Street"),
+         QStringLiteral("Springfield, IL. 62701")},
+    };
+    for (std::size_t n = 0; n < 2; ++n)
+        EXPECT_EQ(PrintedLines((*employees)[n].label(), AddressStyle::USA), printed[n]) << n;
 }
