@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -71,7 +70,8 @@ bool readFaultAt(const QString& path) {
 }
 
 QString readFaultReason() {
-    return QString::fromLocal8Bit(std::strerror(EACCES));
+    // In the words of Qt's file layer, as a file that really cannot be opened gives them.
+    return qt_error_string(EACCES);
 }
 
 QByteArray readWholeFile(const QString& path) {

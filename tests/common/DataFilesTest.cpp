@@ -182,8 +182,8 @@ TEST_F(DataFilesTest, AFileThatCannotBeOpenedIsToldAsUnreadable) {
         } catch (const FileError& error) {
             EXPECT_EQ(error.userMessage(),
                       QStringLiteral("There is a problem with the file %1\r\nIt could not be "
-                                     "opened for reading (Permission denied).")
-                          .arg(path(QStringLiteral("MyBusinessData.txt"))))
+                                     "opened for reading (%2).")
+                          .arg(path(QStringLiteral("MyBusinessData.txt")), qt_error_string(EACCES)))
                 << c.what;
         }
         InjectReadFault({});

@@ -365,8 +365,9 @@ TEST_F(ProgramFolderTest, AnImageOfAMissingFileKeepsTheRecordsAppendedBeforeItsS
             EXPECT_TRUE(readable) << "an unreadable file was taken as missing";
         } catch (const FileError& error) {
             EXPECT_FALSE(readable) << error.userMessage().toStdString();
-            EXPECT_EQ(error.problem(),
-                      QStringLiteral("It could not be opened for reading (Permission denied)."));
+            EXPECT_EQ(
+                error.problem(),
+                QStringLiteral("It could not be opened for reading (%1).").arg(qt_error_string(EACCES)));
         }
         InjectReadFault({});
         RandomFile file = OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length);

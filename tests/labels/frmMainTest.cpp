@@ -125,8 +125,8 @@ TEST_F(TessalyTest, TabsFollowTheFilesThatCanBeRead) {
             EXPECT_EQ(shown.title, QStringLiteral("File Error")) << row.what;
             EXPECT_EQ(shown.text,
                       QStringLiteral("There is a problem with the file %1\r\nIt could not be opened for "
-                                     "reading (Permission denied).")
-                          .arg(path(QLatin1String(row.unreadable[i]))));
+                                     "reading (%2).")
+                          .arg(path(QLatin1String(row.unreadable[i])), qt_error_string(EACCES)));
         }
         EXPECT_EQ(screen().SSTab1->currentIndex(), int(labels::frmMain::InstructionsTab));
         EXPECT_EQ(screen().windowTitle(), QStringLiteral("Marrowby Main Screen"));

@@ -144,10 +144,10 @@ TEST_F(UnreadableFileTest, AWriterOfAFileThatCannotBePutBackFromBackupWritesNoth
                 error.userMessage(),
                 QStringLiteral("There is a problem with the file %1\r\nIt is missing, and its copy in the "
                                "Backup folder could not be put back: it could not be opened for reading "
-                               "(Permission denied).\r\nNothing was changed. Put the file back in the "
+                               "(%2).\r\nNothing was changed. Put the file back in the "
                                "program folder, or make its copy in the Backup folder readable, then try "
                                "again.")
-                    .arg(path(missing)))
+                    .arg(path(missing), qt_error_string(EACCES)))
                 << c.label;
         }
         InjectReadFault({});
