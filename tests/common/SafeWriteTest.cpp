@@ -1,8 +1,10 @@
 #include "SafeWrite.h"
+#include "DataFileNames.h"
 #include "DataFiles.h"
 #include "Dates.h"
 #include "Globals.h"
 #include "Records.h"
+#include "RewriteFile.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
@@ -281,5 +283,101 @@ TEST_F(SafeWriteTest, ASetFileReadsWholeOnlyWithWholeRecordsOrAllItsItems) {
     for (const Case& c : cases) {
         writeFile(QLatin1String(c.name), c.bytes);
         EXPECT_EQ(ReadsWhole(path(QLatin1String(c.name))), c.whole) << c.name << " of " << c.bytes.size();
+    }
+}
+
+// A record file put back from Backup, by a save, a restore or an archive reinstalled: at
+// every point a crash can cut it and at every call that can fail, the live file holds the
+// copy's records afterwards (the next save adds to them), or the put-back is told failed
+// with nothing written; the Backup copy stays as it was.
+TEST_F(SafeWriteTest, APutBackFromBackupNeverLeavesTheLiveFileWithoutTheCopysRecords) {
+    const QString name = QStringLiteral("SummaryRecords.txt");
+    const QByteArray copy = WholeSetFile(QStringLiteral("SummaryRecords"), "one") +
+                            WholeSetFile(QStringLiteral("SummaryRecords"), "two");
+    const QByteArray saved = WholeSetFile(QStringLiteral("SummaryRecords"), "new");
+    const auto save = [&saved] { OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).append(saved); };
+    const std::pair<const char*, std::function<void()>> putBacks[] = {
+        {"a save", save},
+        {"a restore", [] { RestoreFromBackup(SummaryRecordsFile); }},
+        {"an archive reinstalled",
+         [this] {
+             SourceFolder = path(QStringLiteral("Archive/"));
+             TargetFolder = dir.path() + u'/';
+             for (const FileError& error : CopyPayrollFiles(SetCopy::Together).failed)
+                 throw error;
+         }},
+    };
+    makeFolder(QStringLiteral("Backup"));
+    makeFolder(QStringLiteral("Archive"));
+    const auto prepare = [&] {
+        QFile::remove(path(name));
+        writeFile(QStringLiteral("Backup/") + name, copy);
+        writeFile(QStringLiteral("Archive/") + name, copy);
+    };
+    for (const auto& [label, putBack] : putBacks) {
+        SCOPED_TRACE(label);
+        const int steps = KillAtEveryStep(prepare, putBack, [&](int step) {
+            save();
+            const QByteArray live = readFile(name);
+            EXPECT_TRUE(live.startsWith(copy) && live.endsWith(saved)) << "killed at step " << step;
+            EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy) << "killed at step " << step;
+        });
+        EXPECT_GT(steps, 4);
+        std::vector<WriteFault> faults = FaultsAtEveryStep(name);
+        faults.push_back({});
+        for (const WriteFault& fault : faults) {
+            const bool unreadable = fault.fileName.isEmpty();
+            SCOPED_TRACE(unreadable ? std::string("copy unreadable") : Described(fault));
+            prepare();
+            if (unreadable)
+                InjectReadFault({name});
+            else
+                InjectWriteFault(fault);
+            EXPECT_THROW(putBack(), FileError);
+            InjectReadFault({});
+            InjectWriteFault(std::nullopt);
+            EXPECT_FALSE(exists(name));
+            EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy);
+        }
+    }
+}
+
+// A record file that cannot be locked for any reason but another program holding it (a
+// share that keeps no locks) is not written unlocked: the write is refused with the reason.
+TEST_F(SafeWriteTest, AWriteThatCannotBeLockedIsRefusedWithItsReasonAndWritesNothing) {
+    const QString name = QStringLiteral("SummaryRecords.txt");
+    const QByteArray before = WholeSetFile(QStringLiteral("SummaryRecords"), "one") +
+                              WholeSetFile(QStringLiteral("SummaryRecords"), "two");
+    const QByteArray record = WholeSetFile(QStringLiteral("SummaryRecords"), "new");
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"append", [&] { OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).append(record); }},
+        {"in place", [&] { OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).write(1, record); }},
+        {"image",
+         [&] {
+             RecordFileImage image(SummaryRecordsFile, SummaryRecord::Length);
+             image.write(3, record);
+             image.save();
+         }},
+        {"rewrite",
+         [] {
+             RewriteFile(
+                 SummaryRecordsFile, SummaryUpdateFile, SummaryRecord::Length,
+                 [](QByteArrayView) { return false; }, Emptied::RemoveFile);
+         }},
+    };
+    for (const auto& [label, write] : writes) {
+        SCOPED_TRACE(label);
+        writeFile(name, before);
+        InjectWriteFault(WriteFault{name, WriteStep::Lock});
+        try {
+            write();
+            ADD_FAILURE() << "written unlocked";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.problem(),
+                      QStringLiteral(
+                          "It could not be locked for writing (No locks available). Nothing was changed."));
+        }
+        InjectWriteFault(std::nullopt);
+        EXPECT_EQ(readFile(name), before);
     }
 }

@@ -19,6 +19,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
+
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 ProgramFolderTest::ProgramFolderTest() {
     SetProgramFolder(dir.path());
     ResetGlobals();
@@ -112,9 +118,46 @@ std::vector<WriteFault> FaultsAtEveryStep(const QString& fileName) {
 }
 
 std::string Described(const WriteFault& fault) {
-    static const char* const steps[] = {"open", "write", "flush", "sync", "rename", "read"};
+    static const char* const steps[] = {"open", "write", "flush", "sync", "rename", "lock"};
     return fault.fileName.toStdString() + " failing at " + steps[static_cast<int>(fault.step)] + " (after " +
            std::to_string(fault.afterBytes) + " bytes)";
+}
+
+int KillAtEveryStep(const std::function<void()>& prepare, const std::function<void()>& work,
+                    const std::function<void(int step)>& check) {
+    for (int step = 1;; ++step) {
+        prepare();
+        const pid_t child = ::fork();
+        if (child < 0) return step;
+        if (child == 0) {
+            ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+            ::raise(SIGSTOP);
+            try {
+                work();
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        // Each stop at a call's start or end is a step; the child dies at the step-th.
+        int stops = 0;
+        bool ended = false;
+        while (stops < step) {
+            ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+            ::waitpid(child, &status, 0);
+            if (WIFEXITED(status) || WIFSIGNALED(status)) {
+                ended = true;
+                break;
+            }
+            if (WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80)) ++stops;
+        }
+        if (ended) return step - 1;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        check(step);
+    }
 }
 
 void PressKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers) {
