@@ -381,3 +381,66 @@ TEST_F(SafeWriteTest, AWriteThatCannotBeLockedIsRefusedWithItsReasonAndWritesNot
         EXPECT_EQ(readFile(name), before);
     }
 }
+
+// Keeping the whole records of a damaged record file, or putting its Backup copy back over
+// it: a crash at every point and a failure at every call lose no record whole in the file
+// or in its copy (each is in the file, the copy or what was set aside), and a failure
+// leaves the file as it was.
+TEST_F(SafeWriteTest, ADamagedRecordFileKeptOrRestoredLosesNoWholeRecordAtAnyStep) {
+    const QString name = QStringLiteral("SummaryRecords.txt");
+    const QString aside = name + QStringLiteral(".damaged");
+    const auto record = [](const char* tag) { return WholeSetFile(QStringLiteral("SummaryRecords"), tag); };
+    const QByteArray zeros(SummaryRecord::Length, '\0');
+    const QByteArray live = record("a") + zeros + record("c");
+    const QByteArray copy = record("a") + record("b");
+    const struct {
+        const char* label;
+        std::function<void()> run;
+        QByteArray kept;
+        QByteArray setAside;
+    } routines[] = {
+        {"kept", [] { SetAsideDamage(SummaryRecordsFile); }, record("a") + record("b") + record("c"), zeros},
+        {"restored", [] { RestoreFromBackup(SummaryRecordsFile); }, copy, record("c") + zeros},
+    };
+    makeFolder(QStringLiteral("Backup"));
+    const auto prepare = [&] {
+        QFile::remove(path(aside));
+        writeFile(name, live);
+        writeFile(QStringLiteral("Backup/") + name, copy);
+    };
+    const auto everyRecordKept = [&] {
+        const QByteArray all = readFile(name) + readFile(QStringLiteral("Backup/") + name) + readFile(aside);
+        for (const char* tag : {"a", "b", "c"})
+            if (!all.contains(record(tag))) return false;
+        return true;
+    };
+    for (const auto& routine : routines) {
+        SCOPED_TRACE(routine.label);
+        KillAtEveryStep(prepare, routine.run, [&](int step) {
+            EXPECT_TRUE(everyRecordKept()) << "killed at step " << step;
+            EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy) << "killed at step " << step;
+        });
+        std::vector<WriteFault> faults = FaultsAtEveryStep(name);
+        for (const WriteFault& fault : FaultsAtEveryStep(aside))
+            faults.push_back(fault);
+        faults.push_back({});
+        for (const WriteFault& fault : faults) {
+            const bool unreadable = fault.fileName.isEmpty();
+            SCOPED_TRACE(unreadable ? std::string("unreadable") : Described(fault));
+            prepare();
+            if (unreadable)
+                InjectReadFault({name});
+            else
+                InjectWriteFault(fault);
+            EXPECT_THROW(routine.run(), FileError);
+            InjectReadFault({});
+            InjectWriteFault(std::nullopt);
+            EXPECT_EQ(readFile(name), live);
+            EXPECT_TRUE(everyRecordKept());
+        }
+        prepare();
+        routine.run();
+        EXPECT_EQ(readFile(name), routine.kept);
+        EXPECT_EQ(readFile(aside), routine.setAside);
+    }
+}

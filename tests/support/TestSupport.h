@@ -22,8 +22,9 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 // after a few bytes), flushing, syncing, renaming.
 std::vector<WriteFault> FaultsAtEveryStep(const QString& fileName);
 // A crash at every point of the work: prepare() makes the files, the work runs in a child
-// process killed (SIGKILL) at its first system call, then at its second, ... until it runs
-// to its end; check(step) looks at what each kill left. Returns the number of steps.
+// process killed (SIGKILL) before its first system call that can change a file, then before
+// its second, ... until it runs to its end; check(step) looks at what each kill left.
+// Returns the number of steps.
 int KillAtEveryStep(const std::function<void()>& prepare, const std::function<void()>& work,
                     const std::function<void(int step)>& check);
 // "Employees.txt failing at sync (after 0 bytes)", for traces.
