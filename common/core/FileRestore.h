@@ -40,8 +40,8 @@ DamageKept SetAsideDamage(QStringView name);
 
 // ---- Existence ---------------------------------------------------------------------------
 // True when the file exists; a missing file whose copy exists in Backup is first
-// copied back silently (a record file under its lock: one that another program makes
-// meanwhile is kept as it is). A copy back that fails is reported (SetFileErrorReporter) and
+// copied back silently, whole and in one step (PlaceNewFile): one that another program
+// makes meanwhile is kept as it is. A copy back that fails is reported (SetFileErrorReporter) and
 // gives false.
 bool FileExists(QStringView name);
 // FileExists for a routine that goes on to change, move, count, add up or write the

@@ -130,6 +130,10 @@ void ReplaceLocked(const QString& path, const std::function<QByteArray(RewriteLo
         const std::unique_ptr<RewriteLock> lock = LockForReplace(path);
         if (lock && !lock->held()) {
             if (PlaceNewFile(path, bytes(lock.get()))) return;
+            // A link of the name that leads nowhere is neither a file to lock nor a free name.
+            if (QFileInfo(path).isSymLink())
+                throw FileError(path, QStringLiteral("It could not be written: its name is a link to a "
+                                                     "file that is missing."));
             continue; // made meanwhile: locked and replaced as it now is
         }
         ReplaceFile(path, bytes(lock.get()));

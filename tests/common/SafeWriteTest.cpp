@@ -444,3 +444,12 @@ TEST_F(SafeWriteTest, ADamagedRecordFileKeptOrRestoredLosesNoWholeRecordAtAnySte
         EXPECT_EQ(readFile(aside), routine.setAside);
     }
 }
+
+// A record file's name that is a link to a missing file is neither locked nor free: a
+// replacement of it says so rather than trying for ever.
+TEST_F(SafeWriteTest, AReplacementOfALinkToAMissingFileSaysSo) {
+    writeFile(QStringLiteral("Backup/SummaryRecords.txt"),
+              WholeSetFile(QStringLiteral("SummaryRecords"), "one"));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("Gone.txt")), path(QStringLiteral("SummaryRecords.txt"))));
+    EXPECT_THROW(RestoreFromBackup(SummaryRecordsFile), FileError);
+}
