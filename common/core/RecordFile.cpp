@@ -144,10 +144,14 @@ void ReplaceLocked(const QString& path, const std::function<QByteArray(RewriteLo
 RandomFile::RandomFile(QStringView name, int recordLength)
     : path_(DataPath(name)), recordLength_(recordLength), file_(std::make_unique<QFile>(path_)) {
     if (recordLength_ <= 0) throw FileError(path_, QStringLiteral("The record length is not valid."));
-    // A missing file is made here: its records in Backup go back first, so that what is
-    // written next joins them rather than starting a file without them.
-    FileExistsOrThrow(name);
-    if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered, PrivateFile)) return;
+    if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly, PrivateFile))
+        return;
+    if (!QFileInfo::exists(path_)) {
+        // A missing file is made here: its records in Backup go back first, so that what is
+        // written next joins them rather than starting a file without them.
+        FileExistsOrThrow(name);
+        if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered, PrivateFile)) return;
+    }
     const QString why = file_->errorString();
     if (QFileInfo(path_).isFile() && file_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
     throw FileError(path_, problemText(QStringLiteral("It could not be opened"), why));
