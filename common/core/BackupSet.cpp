@@ -33,6 +33,16 @@ SetCopyOutcome copyEachFile(const QString& source, const QString& target, const 
                 outcome.damaged << name;
                 continue;
             }
+            // Nor does a copy that holds fewer whole records: a purge or an offload, the
+            // only ones that take records out, take the old copy away themselves.
+            if (QFileInfo(target + name).isFile()) {
+                const std::optional<RecordParts> from = SplitRecords(source + name);
+                const std::optional<RecordParts> to = from ? SplitRecords(target + name) : std::nullopt;
+                if (to && to->whole.size() > from->whole.size()) {
+                    outcome.kept << name;
+                    continue;
+                }
+            }
             copyWhole(source + name, target + name);
             outcome.copied << name;
         } catch (const FileError& error) {
@@ -89,15 +99,23 @@ SetCopyOutcome copyTogether(const QString& source, const QString& target, const 
             locks.emplace(target + name, nullptr);
         for (auto& [path, lock] : locks)
             lock = LockForReplace(path);
+        std::vector<bool> unlocked;
         for (const auto& [name, bytes] : sources) {
             const QString path = target + name;
             const RewriteLock* lock = locks[path].get();
-            const bool there = lock ? !lock->created() : QFileInfo(path).isFile();
+            const bool there = lock ? lock->held() : QFileInfo(path).isFile();
             before.push_back(there ? std::optional(readWholeFile(path)) : std::nullopt);
+            unlocked.push_back(lock && !lock->held());
             staged.emplace_back(path, bytes);
         }
         for (std::size_t i = 0; i < staged.size(); ++i) {
-            staged[i].commit();
+            // A record file that was missing has no lock: its copy goes in only while the name
+            // is still free, so that no record another program has saved since is written over.
+            if (!unlocked[i])
+                staged[i].commit();
+            else if (!staged[i].commitIfMissing())
+                throw FileError(target + sources[i].first,
+                                QStringLiteral("Another program made it while it was being replaced."));
             outcome.copied << sources[i].first;
         }
     } catch (const FileError& error) {

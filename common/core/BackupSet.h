@@ -15,11 +15,13 @@
 enum class SetCopy { EachFile, Together };
 // What a set copy did: the files it replaced; the files whose source does not read whole
 // (ReadsWhole), so that the target's copy was kept ("TaxTable.txt"); the copies that
-// failed (their old target kept).
+// failed (their old target kept); the record files whose target holds more whole records
+// than the source (a file copy, file by file, never takes their place).
 struct SetCopyOutcome {
     QStringList copied;
     QStringList damaged;
     std::vector<FileError> failed;
+    QStringList kept;
 };
 // The set copies copy from SourceFolder to TargetFolder, skip missing sources and
 // sources that do not read whole; a target is replaced only by a complete copy, a

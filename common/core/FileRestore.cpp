@@ -6,16 +6,17 @@
 #include "WholeRules.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 
-#include <memory>
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
 
-using datafiles::copyWhole;
 using datafiles::normalisedName;
 using datafiles::reportUncaught;
 
@@ -76,21 +77,64 @@ void TellDamaged(QStringView name, const QString& leftAlone) {
     datafiles::tellHeldNotices();
 }
 
-QString SetAsideDamage(QStringView name) {
+namespace {
+// Adds the bytes to what was set aside before for the file; the name as messages show it.
+QString setAside(QStringView name, const QByteArray& bytes) {
+    const QString aside = normalisedName(name) + QLatin1String(".damaged");
+    const QString asidePath = DataPath(aside);
+    const QByteArray before =
+        QFileInfo(asidePath).isFile() ? datafiles::readWholeFile(asidePath) : QByteArray();
+    WriteWholeFile(aside, before + bytes);
+    return ShownFileName(aside);
+}
+
+QString backupPath(QStringView name) {
+    return ProgramFolder() + QLatin1String("/Backup") + normalisedName(name);
+}
+
+// The records of a length in the bytes, counted by their bytes.
+QHash<QByteArray, int> recordsIn(const QByteArray& bytes, qsizetype length) {
+    QHash<QByteArray, int> records;
+    for (qsizetype at = 0; at + length <= bytes.size(); at += length)
+        ++records[bytes.mid(at, length)];
+    return records;
+}
+} // namespace
+
+DamageKept SetAsideDamage(QStringView name) {
     const QString path = DataPath(name);
     // One rewrite under the file's lock, from its read to its rename: a record another
     // program saves meanwhile is neither set aside nor lost.
     const RewriteLock lock(path);
     const std::optional<RecordParts> parts = SplitRecords(path);
     if (!parts || parts->damaged.isEmpty()) return {};
+    const qsizetype length = parts->recordLength;
+    const QByteArray bytes = datafiles::readWholeFile(path);
+    const QString copy = backupPath(name);
+    const QByteArray backup = QFileInfo(copy).isFile() ? datafiles::readWholeFile(copy) : QByteArray();
+    const QHash<QByteArray, int> held = recordsIn(parts->whole, length);
+    const auto whole = [&path](QByteArrayView record) { return RecordsWhole(path, record); };
+    DamageKept kept;
+    QByteArray records;
+    QByteArray damaged;
+    for (qsizetype at = 0; at < std::max(bytes.size(), backup.size()); at += length) {
+        const QByteArray record = bytes.mid(at, length);
+        if (record.size() == length && whole(record)) {
+            records += record;
+            continue;
+        }
+        damaged += record;
+        // The copy's record at this place is what the damage stands in for.
+        const QByteArray instead = backup.mid(at, length);
+        if (instead.size() == length && whole(instead) && !held.contains(instead)) {
+            records += instead;
+            ++kept.fromBackup;
+        }
+    }
     // The damaged bytes are safe beside the file before the file lets go of them.
-    const QString aside = normalisedName(name) + QLatin1String(".damaged");
-    const QString asidePath = DataPath(aside);
-    const QByteArray before =
-        QFileInfo(asidePath).isFile() ? datafiles::readWholeFile(asidePath) : QByteArray();
-    WriteWholeFile(aside, before + parts->damaged);
-    WriteWholeFile(name, parts->whole);
-    return ShownFileName(aside);
+    kept.aside = setAside(name, damaged);
+    WriteWholeFile(name, records);
+    return kept;
 }
 
 // ---- Existence ---------------------------------------------------------------------------
@@ -143,12 +187,10 @@ bool FileExistsOrThrow(QStringView name) {
     const QString backup = ProgramFolder() + QLatin1String("/Backup") + relative;
     if (!QFileInfo(backup).isFile()) return false;
     try {
-        // The copy goes in under the lock of a record file, made empty to be locked, so that
-        // no other program's record lands in a file that the copy then takes the place of.
-        const std::unique_ptr<RewriteLock> lock = LockForReplace(live);
-        // Another program has made the file meanwhile (or put it back itself): its records stay.
-        if (lock && !lock->created()) return true;
-        ReplaceFile(live, datafiles::readWholeFile(backup));
+        // The copy goes in whole, in one step, and only while the name is free: the name never
+        // stands for an empty file that a save could take for the file. Another program that
+        // has made the file meanwhile (or put it back itself) keeps its records.
+        if (!PlaceNewFile(live, datafiles::readWholeFile(backup))) return true;
     } catch (const FileError& error) {
         QString why = error.problem();
         if (!why.isEmpty()) why[0] = why[0].toLower();
@@ -175,9 +217,30 @@ bool FileExists(QStringView name) {
     }
 }
 
-void RestoreFromBackup(QStringView name) {
-    const QString relative = normalisedName(name);
-    copyWhole(ProgramFolder() + QLatin1String("/Backup") + relative, ProgramFolder() + relative);
+QString RestoreFromBackup(QStringView name) {
+    const QString live = DataPath(name);
+    QString aside;
+    ReplaceLocked(live, [&](RewriteLock* lock) {
+        const QByteArray copy = datafiles::readWholeFile(backupPath(name));
+        const std::optional<RecordParts> parts = lock && lock->held() ? SplitRecords(live) : std::nullopt;
+        if (!parts) return copy;
+        // What the file holds that the copy does not is kept beside it before the copy
+        // takes its place.
+        const qsizetype length = parts->recordLength;
+        QHash<QByteArray, int> inCopy = recordsIn(copy, length);
+        QByteArray left;
+        for (qsizetype at = 0; at < parts->whole.size(); at += length) {
+            const QByteArray record = parts->whole.mid(at, length);
+            if (int& copies = inCopy[record]; copies > 0)
+                --copies;
+            else
+                left += record;
+        }
+        left += parts->damaged;
+        if (!left.isEmpty()) aside = setAside(name, left);
+        return copy;
+    });
+    return aside;
 }
 
 bool BusinessDataExists() {

@@ -28,15 +28,20 @@ DamageNotice SetDamageNotice(DamageNotice notice);
 void TellDamaged(QStringView name, const QString& leftAlone);
 // Keeps the whole records of a damaged record file (SplitRecords) in its place and sets
 // its other bytes aside, after any set aside before, in the file of its name with
-// ".damaged" added beside it. Returns that file's name as messages show it, or empty
-// when there was nothing to set aside. Throws FileError; what fails leaves the file as
-// it was.
-QString SetAsideDamage(QStringView name);
+// ".damaged" added beside it. Where a record of the file is not whole, or the file ends
+// before it, the whole record at that place in its Backup copy takes its place, unless the
+// file holds it elsewhere: no whole record of either is lost. Throws FileError; what fails
+// leaves the file as it was.
+struct DamageKept {
+    QString aside;      // the file set aside as messages show it, or empty when nothing was
+    int fromBackup = 0; // the records taken from the Backup copy
+};
+DamageKept SetAsideDamage(QStringView name);
 
 // ---- Existence ---------------------------------------------------------------------------
 // True when the file exists; a missing file whose copy exists in Backup is first
-// copied back silently (a record file under its lock: one that another program makes
-// meanwhile is kept as it is). A copy back that fails is reported (SetFileErrorReporter) and
+// copied back silently, whole and in one step (PlaceNewFile): one that another program
+// makes meanwhile is kept as it is. A copy back that fails is reported (SetFileErrorReporter) and
 // gives false.
 bool FileExists(QStringView name);
 // FileExists for a routine that goes on to change, move, count, add up or write the
@@ -53,9 +58,11 @@ bool FileExistsOrThrow(QStringView name);
 using RestoreNotice = void (*)(QStringView name);
 RestoreNotice SetRestoreNotice(RestoreNotice notice);
 // Replaces the live file with its copy in Backup (a record file under its lock, taken
-// before the copy is read). Throws FileError; the live file stays as it was when the copy
-// fails.
-void RestoreFromBackup(QStringView name);
+// before the copy is read). What a record file held that the copy does not (its whole
+// records the copy lacks, then its damaged bytes) is first set aside as SetAsideDamage
+// does; returns that file's name as messages show it, or empty. Throws FileError; the
+// live file stays as it was when the copy fails.
+QString RestoreFromBackup(QStringView name);
 // Both MyBusinessData.txt and PayrollInfo.txt exist (both are tested, so both are
 // restored from Backup when they can be).
 bool BusinessDataExists();

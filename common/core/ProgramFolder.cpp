@@ -89,8 +89,7 @@ QByteArray readWholeFile(const QString& path) {
 }
 
 void copyWhole(const QString& source, const QString& target) {
-    const std::unique_ptr<RewriteLock> lock = LockForReplace(target);
-    ReplaceFile(target, readWholeFile(source));
+    ReplaceLocked(target, [&source](RewriteLock*) { return readWholeFile(source); });
 }
 
 } // namespace datafiles

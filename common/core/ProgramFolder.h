@@ -83,7 +83,7 @@ QByteArray readWholeFile(const QString& path);
 bool readFaultAt(const QString& path);
 QString readFaultReason();
 // Replaces target with a complete copy of source, read under the lock of a record file of
-// the program folder (LockForReplace); a failure leaves the old target as it was. Throws
+// the program folder (ReplaceLocked); a failure leaves the old target as it was. Throws
 // FileError.
 void copyWhole(const QString& source, const QString& target);
 } // namespace datafiles

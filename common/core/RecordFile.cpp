@@ -81,31 +81,20 @@ bool NamesFile(int handle, const QString& path) {
 
 } // namespace
 
-RewriteLock::RewriteLock(const QString& path, bool create) : file_(path) {
+RewriteLock::RewriteLock(const QString& path) : file_(path) {
     for (;;) {
         if (datafiles::readFaultAt(path) || !file_.open(QIODevice::ReadOnly)) {
             if (QFileInfo::exists(path))
                 throw FileError(path, problemText(QStringLiteral("It could not be opened for reading"),
                                                   datafiles::readFaultAt(path) ? datafiles::readFaultReason()
                                                                                : file_.errorString()));
-            // Made by no one else meanwhile; one made meanwhile is locked as it is.
-            if (!create) return;
-            created_ = file_.open(QIODevice::ReadWrite | QIODevice::NewOnly, PrivateFile);
-            if (!created_ && !QFileInfo::exists(path)) return;
-            if (!created_) continue;
+            return;
         }
         lock_.emplace(file_.handle(), path);
         if (NamesFile(file_.handle(), path)) return;
         lock_.reset();
         file_.close();
-        created_ = false;
     }
-}
-
-RewriteLock::~RewriteLock() {
-    // A file made only to be locked goes again unless something took its place or filled it.
-    if (created_ && lock_ && file_.size() == 0 && NamesFile(file_.handle(), file_.fileName()))
-        ::unlink(QFile::encodeName(file_.fileName()).constData());
 }
 
 QByteArray RewriteLock::bytesFrom(std::int64_t offset) {
@@ -133,13 +122,36 @@ bool IsRecordFile(const QString& path) {
 }
 
 std::unique_ptr<RewriteLock> LockForReplace(const QString& path) {
-    return IsRecordFile(path) ? std::make_unique<RewriteLock>(path, true) : nullptr;
+    return IsRecordFile(path) ? std::make_unique<RewriteLock>(path) : nullptr;
+}
+
+void ReplaceLocked(const QString& path, const std::function<QByteArray(RewriteLock* lock)>& bytes) {
+    for (;;) {
+        const std::unique_ptr<RewriteLock> lock = LockForReplace(path);
+        if (lock && !lock->held()) {
+            if (PlaceNewFile(path, bytes(lock.get()))) return;
+            // A link of the name that leads nowhere is neither a file to lock nor a free name.
+            if (QFileInfo(path).isSymLink())
+                throw FileError(path, QStringLiteral("It could not be written: its name is a link to a "
+                                                     "file that is missing."));
+            continue; // made meanwhile: locked and replaced as it now is
+        }
+        ReplaceFile(path, bytes(lock.get()));
+        return;
+    }
 }
 
 RandomFile::RandomFile(QStringView name, int recordLength)
     : path_(DataPath(name)), recordLength_(recordLength), file_(std::make_unique<QFile>(path_)) {
     if (recordLength_ <= 0) throw FileError(path_, QStringLiteral("The record length is not valid."));
-    if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered, PrivateFile)) return;
+    if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly, PrivateFile))
+        return;
+    if (!QFileInfo::exists(path_)) {
+        // A missing file is made here: its records in Backup go back first, so that what is
+        // written next joins them rather than starting a file without them.
+        FileExistsOrThrow(name);
+        if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered, PrivateFile)) return;
+    }
     const QString why = file_->errorString();
     if (QFileInfo(path_).isFile() && file_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
     throw FileError(path_, problemText(QStringLiteral("It could not be opened"), why));
@@ -321,11 +333,12 @@ void RecordFileImage::save() {
     if (changed_) {
         // The lock held since the read lets nothing in between. Records appended by this
         // thread meanwhile, or by anyone to a file that was missing when read, follow this
-        // image's own; a file still missing is made here, so that it is locked until the
-        // new copy takes its place.
-        RewriteLock lock(path_, true);
-        const QByteArray appended = lock.bytesFrom(readLength_);
-        ReplaceFile(path_, bytes_ + appended);
+        // image's own; a file still missing is put in place whole.
+        QByteArray appended;
+        ReplaceLocked(path_, [&](RewriteLock* lock) {
+            appended = lock ? lock->bytesFrom(readLength_) : QByteArray();
+            return bytes_ + appended;
+        });
         bytes_ += appended;
         readLength_ = bytes_.size();
         changed_ = false;

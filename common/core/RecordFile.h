@@ -12,6 +12,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,7 +21,8 @@
 std::int16_t RecordCount(QStringView name, std::int16_t recordLength);
 
 // ---- Random (record) files ----------------------------------------------------------------
-// A file of fixed-length records numbered from 1 (created when missing; opened
+// A file of fixed-length records numbered from 1 (put back from Backup when missing
+// (FileExistsOrThrow), else created; opened
 // read-only when it cannot be opened for writing, so that writes then fail loudly).
 // A read of a record beyond the end gives nullopt; a record that the end of the file
 // cuts short reads with zeros for its missing bytes. A write that fails throws
@@ -70,33 +72,35 @@ RandomFile OpenRandomFile(QStringView name, int recordLength);
 
 // The lock of the file at the full path, on a handle of its own, held by a rewrite from its
 // read until its new copy is renamed in: nothing is appended or changed between. A missing
-// file has no lock to take, unless it is made (empty) to be locked; one made so that is
-// still there, empty, when the lock goes is taken away again. A file that is there but
-// cannot be opened throws FileError: it is unreadable, never missing.
+// file has no lock to take (held() is false): it is put in place whole (PlaceNewFile),
+// never made empty to be locked. A file that is there but cannot be opened throws
+// FileError: it is unreadable, never missing.
 class RewriteLock {
 public:
-    explicit RewriteLock(const QString& path, bool create = false);
-    ~RewriteLock();
+    explicit RewriteLock(const QString& path);
     RewriteLock(const RewriteLock&) = delete;
     RewriteLock& operator=(const RewriteLock&) = delete;
     // What the file holds from the offset on (nothing when it is shorter, or missing).
     QByteArray bytesFrom(std::int64_t offset);
     bool held() const { return lock_.has_value(); }
-    // Whether the file was missing and made here to be locked.
-    bool created() const { return created_; }
 
 private:
     QFile file_;
-    bool created_ = false;
     std::optional<RecordLock> lock_; // released before the file closes
 };
 // Whether the full path names a record file of the program folder: the employees, an
 // employee's pay history, the summary and the registers.
 bool IsRecordFile(const QString& path);
 // The lock that a replacement of the whole file at the full path holds from before it reads
-// what it writes until its rename: the record file's (made, empty, when missing), none for
-// another file.
+// what it writes until its rename: the record file's (not held when the file is missing),
+// none for another file.
 std::unique_ptr<RewriteLock> LockForReplace(const QString& path);
+// Replaces the file at the full path with what `bytes` gives, called once the file is
+// locked (LockForReplace) with its lock (null for a file that has none, not held when the
+// file is missing). A missing
+// file is put in place whole (PlaceNewFile); one that another program makes meanwhile is
+// locked and replaced in turn. Throws FileError; the file then stays as it was.
+void ReplaceLocked(const QString& path, const std::function<QByteArray(RewriteLock* lock)>& bytes);
 
 // A record file read whole, changed in memory and written back whole by save(), so that
 // every record changed lands together or none does. A missing file reads as empty; one

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -195,8 +196,33 @@ void StagedFile::commit() {
     if (synced_) syncFolder(target_);
 }
 
+bool StagedFile::commitIfMissing() {
+    if (temporary_.isEmpty()) return false;
+    if (WriteFaultAt(path_, WriteStep::Rename)) fail(reasonOf(EIO));
+    if (::renameat2(AT_FDCWD, encoded(temporary_).constData(), AT_FDCWD, encoded(target_).constData(),
+                    RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) return false;
+        if (errno != EINVAL && errno != ENOSYS) fail(SystemReason());
+        // A file system that cannot rename without replacing: a second link to the copy
+        // is made in one step just the same, and the temporary name then goes.
+        if (::link(encoded(temporary_).constData(), encoded(target_).constData()) != 0) {
+            if (errno == EEXIST) return false;
+            fail(SystemReason());
+        }
+        ::unlink(encoded(temporary_).constData());
+    }
+    temporary_.clear();
+    if (synced_) syncFolder(target_);
+    return true;
+}
+
 void ReplaceFile(const QString& path, const QByteArray& bytes) {
     StagedFile(path, bytes).commit();
+}
+
+bool PlaceNewFile(const QString& path, const QByteArray& bytes) {
+    if (QFileInfo::exists(path)) return false;
+    return StagedFile(path, bytes).commitIfMissing();
 }
 
 void WriteUnsynced(const QString& path, const QByteArray& bytes) {
@@ -342,8 +368,14 @@ std::chrono::milliseconds SetFileLockWait(std::chrono::milliseconds wait) {
 }
 
 RecordLock::RecordLock(int handle, const QString& path) : handle_(handle) {
+    // Written unlocked, a record could land on another program's: what cannot be locked is
+    // not written.
+    const auto refuse = [&path](int error) {
+        throw FileError(path, QStringLiteral("It could not be locked for writing (%1). Nothing was changed.")
+                                  .arg(reasonOf(error)));
+    };
     struct stat file {};
-    if (::fstat(handle_, &file) != 0) return;
+    if (::fstat(handle_, &file) != 0) refuse(errno);
     {
         const std::lock_guard<std::mutex> guard(heldGuard);
         if (HeldLock* held = heldByThisThread(file)) {
@@ -352,10 +384,11 @@ RecordLock::RecordLock(int handle, const QString& path) : handle_(handle) {
             return;
         }
     }
+    if (WriteFaultAt(path, WriteStep::Lock)) refuse(ENOLCK);
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(lockWait.load());
     std::chrono::microseconds nap(50);
     while (::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) return;
+        if (errno != EWOULDBLOCK && errno != EINTR) refuse(errno);
         if (std::chrono::steady_clock::now() >= until)
             throw FileError(path, QStringLiteral("The program folder is busy: another program is saving to %1. "
                                                  "Nothing was changed; try again in a moment.")

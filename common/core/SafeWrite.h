@@ -30,6 +30,11 @@ void KeepPayDataPrivate(int handle, const QString& path);
 // fails the temporary file is removed, the old file stays byte for byte and FileError
 // says so. A replaced file keeps its mode, unless it holds pay data; a new one is private.
 void ReplaceFile(const QString& path, const QByteArray& bytes);
+// Puts a complete, synced copy of the bytes in place as the file at the full path when no
+// file of that name is there: the name never stands for an empty or part-written file.
+// False, with nothing written, when a file of the name is there. Throws FileError as
+// ReplaceFile does.
+bool PlaceNewFile(const QString& path, const QByteArray& bytes);
 
 // ReplaceFile in two halves, so that several files can be written before any of them is
 // replaced: the constructor writes the temporary copy and, when synced, brings it to the
@@ -42,6 +47,9 @@ public:
     StagedFile& operator=(StagedFile&&) = delete;
     ~StagedFile();
     void commit();
+    // Renames the copy in only when no file of the name is there, in one step: false, with
+    // the copy kept for a later commit(), when one is (made meanwhile by another program).
+    bool commitIfMissing();
 
 private:
     [[noreturn]] void fail(const QString& reason) const;
@@ -133,7 +141,10 @@ template <class Appends, class Undone> void AppendTogether(Appends&& appends, Un
 // end, or takes appended records out again, and a rewrite holds it from its read to its
 // rename: nothing another program saved meanwhile is lost or undone. It waits at most
 // FileLockWait for another program to let go, then throws FileError saying that the program
-// folder is busy. A thread that already holds the lock of the file takes it again at once.
+// folder is busy. A lock that cannot be taken for any other reason (a file system that
+// keeps no locks, a handle that cannot be looked at) throws FileError giving the reason:
+// nothing is written unlocked. A thread that already holds the lock of the file takes it
+// again at once.
 class RecordLock {
 public:
     RecordLock(int handle, const QString& path);
@@ -158,10 +169,11 @@ std::optional<QString> SyncOpenFile(int handle, const QString& path);
 QString SystemReason();
 
 // ---- A write that fails on purpose (tests) -------------------------------------------------
-enum class WriteStep { Open, Write, Flush, Sync, Rename };
+enum class WriteStep { Open, Write, Flush, Sync, Rename, Lock };
 // Every write to a file whose path ends with "/" + fileName fails at the step, as a full
 // disk or a failing drive would: Write after afterBytes bytes, Flush when the temporary
-// file is closed, Sync when it or an append is synced. nullopt ends it.
+// file is closed, Sync when it or an append is synced, Lock when its lock is taken (as on
+// a share that keeps no locks). nullopt ends it.
 struct WriteFault {
     QString fileName;
     WriteStep step;

@@ -340,6 +340,36 @@ TEST_F(DataFilesTest, SetCopyWithMissingSourceKeepsTheOldTarget) {
     EXPECT_EQ(readFile(QStringLiteral("Backup/Deductions.txt")), whole(QStringLiteral("Deductions"), "new"));
 }
 
+// The start-up copy never replaces a record file's Backup copy by one holding fewer whole
+// records (a purge or an offload takes the copy away itself); a record changed in place,
+// or records added, are backed up.
+TEST_F(DataFilesTest, ABackupCopyIsNeverReplacedByFewerWholeRecords) {
+    const auto entry = [](const char* payee, const char* status = "Printed") {
+        RegisterEntry e = RegisterEntry::decode(WholeSetFile(QStringLiteral("CheckRegister"), payee));
+        e.Status = QLatin1String(status);
+        return e.encode();
+    };
+    const struct {
+        const char* label;
+        QByteArray live;
+        QByteArray backup;
+        bool copied;
+    } cases[] = {
+        {"fewer", entry("A"), entry("A") + entry("B"), false},
+        {"one voided", entry("A", "Void") + entry("B"), entry("A") + entry("B"), true},
+        {"more", entry("A") + entry("B") + entry("C"), entry("A") + entry("B"), true},
+        {"no copy yet", entry("A"), {}, true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path(QStringLiteral("Backup/CheckRegister.txt")));
+        writeFile(QStringLiteral("CheckRegister.txt"), c.live);
+        if (!c.backup.isEmpty()) writeFile(QStringLiteral("Backup/CheckRegister.txt"), c.backup);
+        startUpCopy();
+        EXPECT_EQ(readFile(QStringLiteral("Backup/CheckRegister.txt")), c.copied ? c.live : c.backup)
+            << c.label;
+    }
+}
+
 TEST_F(DataFilesTest, SetCopyIgnoresErrorsAndMastersOnlyTheProgramFoldersBackup) {
     writeFile(QStringLiteral("TaxVariables.txt"), "tax");
     writeFile(QStringLiteral("Backup/TaxVariables.txt"), "backup tax");

@@ -1,8 +1,10 @@
 #include "SafeWrite.h"
+#include "DataFileNames.h"
 #include "DataFiles.h"
 #include "Dates.h"
 #include "Globals.h"
 #include "Records.h"
+#include "RewriteFile.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
@@ -282,4 +284,172 @@ TEST_F(SafeWriteTest, ASetFileReadsWholeOnlyWithWholeRecordsOrAllItsItems) {
         writeFile(QLatin1String(c.name), c.bytes);
         EXPECT_EQ(ReadsWhole(path(QLatin1String(c.name))), c.whole) << c.name << " of " << c.bytes.size();
     }
+}
+
+// A record file put back from Backup, by a save, a restore or an archive reinstalled: at
+// every point a crash can cut it and at every call that can fail, the live file holds the
+// copy's records afterwards (the next save adds to them), or the put-back is told failed
+// with nothing written; the Backup copy stays as it was.
+TEST_F(SafeWriteTest, APutBackFromBackupNeverLeavesTheLiveFileWithoutTheCopysRecords) {
+    const QString name = QStringLiteral("SummaryRecords.txt");
+    const QByteArray copy = WholeSetFile(QStringLiteral("SummaryRecords"), "one") +
+                            WholeSetFile(QStringLiteral("SummaryRecords"), "two");
+    const QByteArray saved = WholeSetFile(QStringLiteral("SummaryRecords"), "new");
+    const auto save = [&saved] { OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).append(saved); };
+    const std::pair<const char*, std::function<void()>> putBacks[] = {
+        {"a save", save},
+        {"a restore", [] { RestoreFromBackup(SummaryRecordsFile); }},
+        {"an archive reinstalled",
+         [this] {
+             SourceFolder = path(QStringLiteral("Archive/"));
+             TargetFolder = dir.path() + u'/';
+             for (const FileError& error : CopyPayrollFiles(SetCopy::Together).failed)
+                 throw error;
+         }},
+    };
+    makeFolder(QStringLiteral("Backup"));
+    makeFolder(QStringLiteral("Archive"));
+    const auto prepare = [&] {
+        QFile::remove(path(name));
+        writeFile(QStringLiteral("Backup/") + name, copy);
+        writeFile(QStringLiteral("Archive/") + name, copy);
+    };
+    for (const auto& [label, putBack] : putBacks) {
+        SCOPED_TRACE(label);
+        const int steps = KillAtEveryStep(prepare, putBack, [&](int step) {
+            save();
+            const QByteArray live = readFile(name);
+            EXPECT_TRUE(live.startsWith(copy) && live.endsWith(saved)) << "killed at step " << step;
+            EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy) << "killed at step " << step;
+        });
+        EXPECT_GT(steps, 4);
+        std::vector<WriteFault> faults = FaultsAtEveryStep(name);
+        faults.push_back({});
+        for (const WriteFault& fault : faults) {
+            const bool unreadable = fault.fileName.isEmpty();
+            SCOPED_TRACE(unreadable ? std::string("copy unreadable") : Described(fault));
+            prepare();
+            if (unreadable)
+                InjectReadFault({name});
+            else
+                InjectWriteFault(fault);
+            EXPECT_THROW(putBack(), FileError);
+            InjectReadFault({});
+            InjectWriteFault(std::nullopt);
+            EXPECT_FALSE(exists(name));
+            EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy);
+        }
+    }
+}
+
+// A record file that cannot be locked for any reason but another program holding it (a
+// share that keeps no locks) is not written unlocked: the write is refused with the reason.
+TEST_F(SafeWriteTest, AWriteThatCannotBeLockedIsRefusedWithItsReasonAndWritesNothing) {
+    const QString name = QStringLiteral("SummaryRecords.txt");
+    const QByteArray before = WholeSetFile(QStringLiteral("SummaryRecords"), "one") +
+                              WholeSetFile(QStringLiteral("SummaryRecords"), "two");
+    const QByteArray record = WholeSetFile(QStringLiteral("SummaryRecords"), "new");
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"append", [&] { OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).append(record); }},
+        {"in place", [&] { OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).write(1, record); }},
+        {"image",
+         [&] {
+             RecordFileImage image(SummaryRecordsFile, SummaryRecord::Length);
+             image.write(3, record);
+             image.save();
+         }},
+        {"rewrite",
+         [] {
+             RewriteFile(
+                 SummaryRecordsFile, SummaryUpdateFile, SummaryRecord::Length,
+                 [](QByteArrayView) { return false; }, Emptied::RemoveFile);
+         }},
+    };
+    for (const auto& [label, write] : writes) {
+        SCOPED_TRACE(label);
+        writeFile(name, before);
+        InjectWriteFault(WriteFault{name, WriteStep::Lock});
+        try {
+            write();
+            ADD_FAILURE() << "written unlocked";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.problem(),
+                      QStringLiteral(
+                          "It could not be locked for writing (No locks available). Nothing was changed."));
+        }
+        InjectWriteFault(std::nullopt);
+        EXPECT_EQ(readFile(name), before);
+    }
+}
+
+// Keeping the whole records of a damaged record file, or putting its Backup copy back over
+// it: a crash at every point and a failure at every call lose no record whole in the file
+// or in its copy (each is in the file, the copy or what was set aside), and a failure
+// leaves the file as it was.
+TEST_F(SafeWriteTest, ADamagedRecordFileKeptOrRestoredLosesNoWholeRecordAtAnyStep) {
+    const QString name = QStringLiteral("SummaryRecords.txt");
+    const QString aside = name + QStringLiteral(".damaged");
+    const auto record = [](const char* tag) { return WholeSetFile(QStringLiteral("SummaryRecords"), tag); };
+    const QByteArray zeros(SummaryRecord::Length, '\0');
+    const QByteArray live = record("a") + zeros + record("c");
+    const QByteArray copy = record("a") + record("b");
+    const struct {
+        const char* label;
+        std::function<void()> run;
+        QByteArray kept;
+        QByteArray setAside;
+    } routines[] = {
+        {"kept", [] { SetAsideDamage(SummaryRecordsFile); }, record("a") + record("b") + record("c"), zeros},
+        {"restored", [] { RestoreFromBackup(SummaryRecordsFile); }, copy, record("c") + zeros},
+    };
+    makeFolder(QStringLiteral("Backup"));
+    const auto prepare = [&] {
+        QFile::remove(path(aside));
+        writeFile(name, live);
+        writeFile(QStringLiteral("Backup/") + name, copy);
+    };
+    const auto everyRecordKept = [&] {
+        const QByteArray all = readFile(name) + readFile(QStringLiteral("Backup/") + name) + readFile(aside);
+        for (const char* tag : {"a", "b", "c"})
+            if (!all.contains(record(tag))) return false;
+        return true;
+    };
+    for (const auto& routine : routines) {
+        SCOPED_TRACE(routine.label);
+        KillAtEveryStep(prepare, routine.run, [&](int step) {
+            EXPECT_TRUE(everyRecordKept()) << "killed at step " << step;
+            EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy) << "killed at step " << step;
+        });
+        std::vector<WriteFault> faults = FaultsAtEveryStep(name);
+        for (const WriteFault& fault : FaultsAtEveryStep(aside))
+            faults.push_back(fault);
+        faults.push_back({});
+        for (const WriteFault& fault : faults) {
+            const bool unreadable = fault.fileName.isEmpty();
+            SCOPED_TRACE(unreadable ? std::string("unreadable") : Described(fault));
+            prepare();
+            if (unreadable)
+                InjectReadFault({name});
+            else
+                InjectWriteFault(fault);
+            EXPECT_THROW(routine.run(), FileError);
+            InjectReadFault({});
+            InjectWriteFault(std::nullopt);
+            EXPECT_EQ(readFile(name), live);
+            EXPECT_TRUE(everyRecordKept());
+        }
+        prepare();
+        routine.run();
+        EXPECT_EQ(readFile(name), routine.kept);
+        EXPECT_EQ(readFile(aside), routine.setAside);
+    }
+}
+
+// A record file's name that is a link to a missing file is neither locked nor free: a
+// replacement of it says so rather than trying for ever.
+TEST_F(SafeWriteTest, AReplacementOfALinkToAMissingFileSaysSo) {
+    writeFile(QStringLiteral("Backup/SummaryRecords.txt"),
+              WholeSetFile(QStringLiteral("SummaryRecords"), "one"));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("Gone.txt")), path(QStringLiteral("SummaryRecords.txt"))));
+    EXPECT_THROW(RestoreFromBackup(SummaryRecordsFile), FileError);
 }

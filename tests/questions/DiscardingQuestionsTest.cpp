@@ -70,9 +70,11 @@ TEST_F(DiscardingQuestions, EnterAnswersTheOneThatKeepsTheData) {
          QStringLiteral("This will remove the current Recipient\r\nfrom the Mailing List"),
          QStringLiteral("Delete Recipient"), MsgAnswer::No},
         {"damaged file", [] { Main(); }, no,
-         QStringLiteral("The file SummaryRecords.txt is damaged: it does not hold all of its information.\r\n"
-                        "Its copy in the Backup folder was kept.\r\nRestoring the Backup copy would drop none "
-                        "of its records.\r\n\r\nRestore SummaryRecords.txt from the Backup folder?"),
+         QStringLiteral(
+             "The file SummaryRecords.txt is damaged: it does not hold all of its information.\r\n"
+             "Its copy in the Backup folder was kept.\r\nRestoring the Backup copy would set aside "
+             "the record added since it was made.\r\n\r\nRestore SummaryRecords.txt from the Backup "
+             "folder?"),
          QStringLiteral("Damaged File"), MsgAnswer::No},
     };
     writeBusinessData();
@@ -86,7 +88,9 @@ TEST_F(DiscardingQuestions, EnterAnswersTheOneThatKeepsTheData) {
         // A complete purge takes the backup copy too.
         writeFile(QStringLiteral("Backup/SummaryRecords.txt"), summary);
         writeFile(QStringLiteral("SummaryRecords.txt"),
-                  row.title == u"Damaged File" ? QByteArray(summary.size(), '\0') : summary);
+                  row.title == u"Damaged File"
+                      ? QByteArray(summary.size(), '\0') + WholeSetFile(QStringLiteral("SummaryRecords"), "t")
+                      : summary);
         for (MsgAnswer answer : row.answers)
             dialogs->answer(answer);
         row.ask();

@@ -19,6 +19,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <csignal>
+
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 ProgramFolderTest::ProgramFolderTest() {
     SetProgramFolder(dir.path());
     ResetGlobals();
@@ -112,9 +121,72 @@ std::vector<WriteFault> FaultsAtEveryStep(const QString& fileName) {
 }
 
 std::string Described(const WriteFault& fault) {
-    static const char* const steps[] = {"open", "write", "flush", "sync", "rename", "read"};
+    static const char* const steps[] = {"open", "write", "flush", "sync", "rename", "lock"};
     return fault.fileName.toStdString() + " failing at " + steps[static_cast<int>(fault.step)] + " (after " +
            std::to_string(fault.afterBytes) + " bytes)";
+}
+
+namespace {
+// Whether the system call the traced child is entering can change a file or a folder.
+bool ChangesFiles([[maybe_unused]] pid_t child) {
+#if defined(__x86_64__)
+    static constexpr unsigned long long readOnly[] = {
+        SYS_read,          SYS_pread64,    SYS_readv,          SYS_lseek,        SYS_fstat,
+        SYS_stat,          SYS_lstat,      SYS_newfstatat,     SYS_statx,        SYS_access,
+        SYS_faccessat,     SYS_faccessat2, SYS_getdents64,     SYS_readlink,     SYS_readlinkat,
+        SYS_close,         SYS_futex,      SYS_mmap,           SYS_munmap,       SYS_brk,
+        SYS_mprotect,      SYS_fcntl,      SYS_flock,          SYS_getpid,       SYS_gettid,
+        SYS_clock_gettime, SYS_getrandom,  SYS_rt_sigprocmask, SYS_rt_sigaction, SYS_madvise,
+        SYS_getcwd};
+    user_regs_struct regs{};
+    return ::ptrace(PTRACE_GETREGS, child, nullptr, &regs) != 0 ||
+           std::ranges::find(readOnly, regs.orig_rax) == std::end(readOnly);
+#else
+    return true;
+#endif
+}
+} // namespace
+
+int KillAtEveryStep(const std::function<void()>& prepare, const std::function<void()>& work,
+                    const std::function<void(int step)>& check) {
+    for (int step = 1;; ++step) {
+        prepare();
+        const pid_t child = ::fork();
+        if (child < 0) return step;
+        if (child == 0) {
+            ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+            ::raise(SIGSTOP);
+            try {
+                work();
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+        // The child stops at each system call's start and again at its end; it dies at the
+        // start of its step-th call that can change a file (a kill before a call that only
+        // reads leaves what a kill before the next one does).
+        int calls = 0;
+        bool entering = true;
+        bool ended = false;
+        while (calls < step) {
+            ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+            ::waitpid(child, &status, 0);
+            if (WIFEXITED(status) || WIFSIGNALED(status)) {
+                ended = true;
+                break;
+            }
+            if (!WIFSTOPPED(status) || WSTOPSIG(status) != (SIGTRAP | 0x80)) continue;
+            if (entering && ChangesFiles(child)) ++calls;
+            entering = !entering;
+        }
+        if (ended) return step - 1;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        check(step);
+    }
 }
 
 void PressKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 // A write of the file failing at each step in turn: opening, writing (at once and
 // after a few bytes), flushing, syncing, renaming.
 std::vector<WriteFault> FaultsAtEveryStep(const QString& fileName);
+// A crash at every point of the work: prepare() makes the files, the work runs in a child
+// process killed (SIGKILL) before its first system call that can change a file, then before
+// its second, ... until it runs to its end; check(step) looks at what each kill left.
+// Returns the number of steps.
+int KillAtEveryStep(const std::function<void()>& prepare, const std::function<void()>& work,
+                    const std::function<void(int step)>& check);
 // "Employees.txt failing at sync (after 0 bytes)", for traces.
 std::string Described(const WriteFault& fault);
 

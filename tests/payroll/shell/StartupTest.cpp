@@ -196,20 +196,22 @@ TEST_F(StartupTest, ADamagedPayrollFileKeepsItsGoodBackupCopyWhichTheUserMayRest
     const Case cases[] = {
         {"MyBusinessData.txt", readFile(QStringLiteral("MyBusinessData.txt")), "\xff\xfe\x01 garbage",
          MsgAnswer::Yes},
-        {"Deductions.txt", readFile(QStringLiteral("Deductions.txt")), "\x8f\x13\xa0\x9b\x01\x7f", MsgAnswer::No},
+        {"Deductions.txt", readFile(QStringLiteral("Deductions.txt")), "\x8f\x13\xa0\x9b\x01\x7f",
+         MsgAnswer::No},
         {"PayrollInfo.txt", readFile(QStringLiteral("PayrollInfo.txt")), "\xc3\x28\xa0,\x05", MsgAnswer::Yes},
         {"TaxTable.txt", taxTable, openQuote, MsgAnswer::No},
         {"PercentageTable.txt", percentages, percentages.left(percentages.size() / 2), MsgAnswer::No},
         // What a power cut can leave: zeros of the right size.
-        {"SummaryRecords.txt", summary, QByteArray(summary.size(), '\0'), MsgAnswer::No},
-        {"PayrollCheckRegister.txt", entries, QByteArray(entries.size(), '\0'), MsgAnswer::Yes},
+        // A record file whose copy holds all its whole records is put back without asking.
+        {"SummaryRecords.txt", summary, QByteArray(summary.size(), '\0'), MsgAnswer::OK},
+        {"PayrollCheckRegister.txt", entries, QByteArray(entries.size(), '\0'), MsgAnswer::OK},
         {"CheckRegister.txt", {}, QByteArray(entries.size(), '\0'), MsgAnswer::OK},
     };
     for (const Case& c : cases) {
         writeFile(QLatin1String(c.file), c.damaged);
         if (c.good.isEmpty()) continue; // told, with nothing to ask
         writeFile(QStringLiteral("Backup/") + QLatin1String(c.file), c.good);
-        dialogs->answer(c.answer);
+        if (c.answer != MsgAnswer::OK) dialogs->answer(c.answer);
     }
     Main();
     QStringList asked;
@@ -226,20 +228,23 @@ TEST_F(StartupTest, ADamagedPayrollFileKeepsItsGoodBackupCopyWhichTheUserMayRest
         // Zeros are no record: restoring the copy of a record file drops none of them.
         const bool records =
             name.contains(QStringLiteral("Records")) || name.contains(QStringLiteral("Register"));
-        const QString dropped =
-            records ? QStringLiteral("\r\nRestoring the Backup copy would drop none of its records.")
-                    : QString();
-        EXPECT_EQ(asked[static_cast<qsizetype>(i)],
-                  c.good.isEmpty()
-                      ? damaged
-                      : damaged + QStringLiteral("\r\nIts copy in the Backup folder was kept.") + dropped +
-                            QStringLiteral("\r\n\r\nRestore %1 from the Backup folder?").arg(name));
+        const QString aside = QStringLiteral("\r\nIts damaged part was set aside in %1.damaged.").arg(name);
+        EXPECT_EQ(
+            asked[static_cast<qsizetype>(i)],
+            !records ? damaged + QStringLiteral("\r\nIts copy in the Backup folder was kept.") +
+                           QStringLiteral("\r\n\r\nRestore %1 from the Backup folder?").arg(name)
+            : c.good.isEmpty()
+                ? damaged + QStringLiteral("\r\nThe whole records of %1 were kept.").arg(name) + aside
+                : damaged +
+                      QStringLiteral("\r\nIts copy in the Backup folder holds every whole record it held "
+                                     "and was put back in its place.") +
+                      aside);
         // A damaged file never replaces the backup copy.
         EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), c.good) << c.file;
-        // A record file kept keeps its whole records (none of these zeros).
-        EXPECT_EQ(readFile(name), c.answer == MsgAnswer::Yes             ? c.good
-                                  : records && c.answer == MsgAnswer::No ? QByteArray()
-                                                                         : c.damaged)
+        // A record file keeps its whole records (none of these zeros).
+        EXPECT_EQ(readFile(name), c.answer == MsgAnswer::Yes || (records && !c.good.isEmpty()) ? c.good
+                                  : records                                                    ? QByteArray()
+                                                                                               : c.damaged)
             << c.file;
     }
     // The damaged tax table kept by the user is not loaded one cell off.
@@ -268,12 +273,8 @@ TEST_F(StartupTest, ARecordFileIsJudgedByItsRecordsAndTheOfferToRestoreItSaysWha
     // In the order of the payroll set, which is the order of the questions.
     const Case cases[] = {
         // Zeros in place of a record, one record added since the backup.
-        {"SummaryRecords.txt",
-         summary("a"),
-         summary("a") + zeros + summary("b"),
-         MsgAnswer::Yes,
-         summary("a"),
-         {}},
+        {"SummaryRecords.txt", summary("a"), summary("a") + zeros + summary("b"), MsgAnswer::Yes,
+         summary("a"), summary("b") + zeros},
         // The checkbook program dates its entries its own way: data, backed up as it is.
         {"PayrollCheckRegister.txt", entry("A"), dated, MsgAnswer::OK, dated, {}},
         // A last record cut short, with two entries added since the backup.
@@ -289,22 +290,26 @@ TEST_F(StartupTest, ARecordFileIsJudgedByItsRecordsAndTheOfferToRestoreItSaysWha
     QStringList told;
     for (const auto& shown : dialogs->shown)
         if (shown.title == QStringLiteral("Damaged File")) told << shown.text;
-    EXPECT_EQ(told, QStringList(
-                        {QStringLiteral("The file SummaryRecords.txt is damaged: it does not hold all of its "
-                                        "information.\r\nIts copy in the Backup folder was kept.\r\n"
-                                        "Restoring the Backup copy would drop the record added since it was "
-                                        "made.\r\n\r\nRestore SummaryRecords.txt from the Backup folder?"),
-                         QStringLiteral("The file CheckRegister.txt is damaged: it does not hold all of its "
-                                        "information.\r\nIts copy in the Backup folder was kept.\r\n"
-                                        "Restoring the Backup copy would drop the 2 records added since it "
-                                        "was made.\r\n\r\nRestore CheckRegister.txt from the Backup folder?"),
-                         QStringLiteral("The whole records of CheckRegister.txt were kept.\r\nIts damaged "
-                                        "part was set aside in CheckRegister.txt.damaged.")}));
+    EXPECT_EQ(
+        told,
+        QStringList({QStringLiteral("The file SummaryRecords.txt is damaged: it does not hold all of its "
+                                    "information.\r\nIts copy in the Backup folder was kept.\r\n"
+                                    "Restoring the Backup copy would set aside the record added since it "
+                                    "was made.\r\n\r\nRestore SummaryRecords.txt from the Backup folder?"),
+                     QStringLiteral("SummaryRecords.txt was put back from the Backup folder.\r\nThe records "
+                                    "it held that its copy lacks, and its damaged part, were set aside in "
+                                    "SummaryRecords.txt.damaged."),
+                     QStringLiteral("The file CheckRegister.txt is damaged: it does not hold all of its "
+                                    "information.\r\nIts copy in the Backup folder was kept.\r\n"
+                                    "Restoring the Backup copy would set aside the 2 records added since "
+                                    "it was made.\r\n\r\nRestore CheckRegister.txt from the Backup folder?"),
+                     QStringLiteral("The whole records of CheckRegister.txt were kept.\r\nIts damaged "
+                                    "part was set aside in CheckRegister.txt.damaged.")}));
     for (const Case& c : cases) {
         const QString name = QLatin1String(c.file);
         EXPECT_EQ(readFile(name), c.kept) << c.file;
-        EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), c.answer == MsgAnswer::OK ? c.live : c.backup)
-            << c.file;
+        // Backed up once whole, and never by fewer whole records.
+        EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), c.kept) << c.file;
         EXPECT_EQ(exists(name + QStringLiteral(".damaged")), !c.setAside.isEmpty()) << c.file;
         if (!c.setAside.isEmpty()) {
             EXPECT_EQ(readFile(name + QStringLiteral(".damaged")), c.setAside) << c.file;
@@ -479,5 +484,64 @@ TEST_F(StartupTest, TheSplashOpensOnContinueAndOneKeyPressesOnlyIt) {
         ExitProgram();
         deleteUnloadedScreens();
         ReleaseProgramLock();
+    }
+}
+
+// Whatever the user answers about a damaged record file, no record that was whole in it or
+// in its Backup copy is lost, at this start or the next two: a copy that holds every whole
+// record of the file is put back without asking; records the copy lacks are kept by
+// default, with the copy's records filling in for the damage; a file without a good copy
+// keeps its whole records. The question comes once, and the file is whole from then on.
+TEST_F(StartupTest, ADamagedRecordFileLosesNoWholeRecordWhateverTheAnswerAndIsAskedOnce) {
+    struct Case {
+        const char* label;
+        QByteArray backup; // empty: no copy in Backup
+        QByteArray live;
+        MsgAnswer answer; // OK: nothing is asked
+        QByteArray kept;  // the file and its Backup copy
+        QByteArray aside;
+    };
+    const auto record = [](const char* tag) { return WholeSetFile(QStringLiteral("SummaryRecords"), tag); };
+    const QByteArray a = record("a"), b = record("b"), added = record("c");
+    const QByteArray zeros(SummaryRecord::Length, '\0');
+    const Case cases[] = {
+        {"last record cut, copy holds both", a + b, a + b.left(60), MsgAnswer::OK, a + b, b.left(60)},
+        {"zeroed, copy holds both", a + b, zeros + zeros, MsgAnswer::OK, a + b, zeros + zeros},
+        {"record added, kept", a + b, a + zeros + added, MsgAnswer::No, a + b + added, zeros},
+        {"record added, copy put back", a + b, a + zeros + added, MsgAnswer::Yes, a + b, added + zeros},
+        {"no copy", {}, a + b.left(60), MsgAnswer::OK, a, b.left(60)},
+        {"copy damaged too", zeros + b, a + zeros, MsgAnswer::OK, a + b, zeros},
+    };
+    writeBusinessData();
+    makeFolder(QStringLiteral("Backup"));
+    const QString name = QStringLiteral("SummaryRecords.txt");
+    const auto start = [this, &name] {
+        dialogs->shown.clear();
+        Main();
+        UnloadAllScreens();
+        deleteUnloadedScreens();
+        QStringList told;
+        for (const auto& shown : dialogs->shown)
+            if (shown.text.contains(name)) told << shown.text;
+        return told;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(path(name + QStringLiteral(".damaged")));
+        QFile::remove(path(QStringLiteral("Backup/") + name));
+        if (!c.backup.isEmpty()) writeFile(QStringLiteral("Backup/") + name, c.backup);
+        writeFile(name, c.live);
+        if (c.answer != MsgAnswer::OK) dialogs->answer(c.answer);
+        const QStringList told = start();
+        // Told once: a question answered, or what was done told, then what the answer did.
+        EXPECT_EQ(told.size(), c.answer == MsgAnswer::OK ? 1 : 2) << told.join(u'|').toStdString();
+        EXPECT_EQ(readFile(name), c.kept);
+        EXPECT_EQ(readFile(name + QStringLiteral(".damaged")), c.aside);
+        EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), c.kept);
+        for (int later = 2; later <= 3; ++later) {
+            EXPECT_EQ(start(), QStringList()) << "start " << later;
+            EXPECT_EQ(readFile(name), c.kept) << "start " << later;
+            EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), c.kept) << "start " << later;
+        }
     }
 }
