@@ -16,6 +16,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include <sys/wait.h>
@@ -52,6 +53,19 @@ void SavePayroll(int program, int save) {
     } else {
         OpenRandomFile(GeneralRegisterFile, RegisterEntry::Length).add(entry);
     }
+}
+
+// The same payroll's pay record and summary record saved as one (the records creator's
+// save), its register entry as the checkbook program appends it.
+void SaveRunTogether(int program, int save) {
+    PayRecord pay = testrecords::Paycheck(PayDay, Tag(program, save));
+    pay.EmployeeNo = QStringLiteral("1001");
+    SummaryRecord summary;
+    summary.PayDate = OleDateOf(PayDay);
+    summary.TotalWages = Tag(program, save);
+    SaveRunRecords({pay}, summary);
+    OpenRandomFile(GeneralRegisterFile, RegisterEntry::Length)
+        .add(PaycheckEntry(save, PayDay, QStringLiteral("Pat Doe"), Tag(program, save)));
 }
 
 // A rewrite of a record another program may be appending after, as the void and the
@@ -185,6 +199,12 @@ const Row Rows[] = {
          OffloadAndRestore();
      },
      [](int save) { SavePayroll(2, save); }, CheckEverySavedPayroll},
+    {"RunsSavedTogetherWithDatedPurges",
+     [](int save) {
+         SaveRunTogether(1, save);
+         PurgeErrorPayroll(save);
+     },
+     [](int save) { SaveRunTogether(2, save); }, CheckEverySavedPayroll},
     {"SummaryPutBackFromBackup", PutBackSummary, SaveSummaryAndItsCopy, [] {}},
     {"NewEmployeesWhileTotalsRebuild", RebuildTotals, AddEmployee, [] { CheckEveryEmployee(true); }},
     {"EmployeesChangedWhileTotalsRebuild", RebuildTotals, MoveEmployee, [] { CheckEveryEmployee(false); }},
@@ -344,6 +364,72 @@ TEST_F(ProgramFolderTest, ARewriteOfAFileAnotherProgramHoldsSaysTheFolderIsBusyA
         EXPECT_FALSE(exists(QStringLiteral("SummaryUpdate.txt")));
         EXPECT_FALSE(exists(QStringLiteral("SummaryRecords.txt.damaged")));
     }
+}
+
+// A run's pay records and summary record saved as one: refused by a file another program
+// holds, or stopped by a file that fails at any step, the save leaves every file as it was,
+// and the same save again writes each record once.
+TEST_F(ProgramFolderTest, RunRecordsSavedTogetherAreAllOnFileOrNoneIs) {
+    const QString middle = QStringLiteral("1002/PayRecords.txt");
+    struct Stop {
+        const char* name;
+        std::function<std::shared_ptr<void>()> start;
+    };
+    const auto fault = [](const QString& file, WriteStep step, std::int64_t after = 0) {
+        return [=]() -> std::shared_ptr<void> {
+            InjectWriteFault(WriteFault{file, step, after});
+            return std::shared_ptr<void>(nullptr, [](void*) { InjectWriteFault(std::nullopt); });
+        };
+    };
+    const auto held = [](const QString& file) {
+        return [=]() -> std::shared_ptr<void> { return std::make_shared<LockHeldElsewhere>(DataPath(file)); };
+    };
+    const Stop stops[] = {
+        {"the summary busy", held(SummaryRecordsFile)},
+        {"a pay history busy", held(PayRecordsFile(QStringLiteral("1002")))},
+        {"a pay history unreadable",
+         [=]() -> std::shared_ptr<void> {
+             InjectReadFault({middle});
+             return std::shared_ptr<void>(nullptr, [](void*) { InjectReadFault({}); });
+         }},
+        {"a pay history full at once", fault(middle, WriteStep::Write)},
+        {"a pay history full part-way", fault(middle, WriteStep::Write, 40)},
+        {"a pay history failing its sync", fault(middle, WriteStep::Sync)},
+        {"the summary full", fault(QStringLiteral("SummaryRecords.txt"), WriteStep::Write)},
+        {"the summary failing its sync", fault(QStringLiteral("SummaryRecords.txt"), WriteStep::Sync)},
+    };
+    std::vector<PayRecord> pays;
+    QStringList files{SummaryRecordsFile};
+    for (int n = 1; n <= 3; ++n) {
+        const QString number = QString::number(1000 + n);
+        pays.push_back(testrecords::Paycheck(PayDay, Tag(1, n)));
+        pays.back().EmployeeNo = number;
+        files << PayRecordsFile(number);
+    }
+    SummaryRecord summary;
+    summary.PayDate = OleDateOf(PayDay);
+    summary.TotalWages = Tag(1, 9);
+    const auto wait = SetFileLockWait(std::chrono::milliseconds(100));
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        // Each file holds a record of an earlier save.
+        SaveRunRecords(pays, summary);
+        std::map<QString, QByteArray> before;
+        for (const QString& file : files)
+            before[file] = readFile(file);
+        {
+            const std::shared_ptr<void> stopped = stop.start();
+            EXPECT_THROW(SaveRunRecords(pays, summary), FileError);
+        }
+        for (const QString& file : files)
+            EXPECT_EQ(readFile(file), before[file]) << file.toStdString();
+        SaveRunRecords(pays, summary);
+        for (const QString& file : files)
+            EXPECT_EQ(readFile(file).size() - before[file].size(),
+                      file == SummaryRecordsFile ? SummaryRecord::Length : PayRecord::Length)
+                << file.toStdString();
+    }
+    SetFileLockWait(wait);
 }
 
 // A file missing when an image read it has no lock to hold: what another program appended
