@@ -254,7 +254,11 @@ void SaveRunRecords(const std::vector<PayRecord>& payRecords, const SummaryRecor
         } catch (const FileError& stuck) {
             throw FileError(stuck.fileName(), error.problem() + QStringLiteral(" ") + stuck.problem());
         }
-        throw;
+        if (batch.undone().isEmpty()) throw;
+        throw FileError(error.fileName(),
+                        error.problem() +
+                            QStringLiteral(" The records this save had added to the other files "
+                                           "were taken out again: nothing of it was kept."));
     }
 }
 

@@ -368,12 +368,13 @@ TEST_F(ProgramFolderTest, ARewriteOfAFileAnotherProgramHoldsSaysTheFolderIsBusyA
 
 // A run's pay records and summary record saved as one: refused by a file another program
 // holds, or stopped by a file that fails at any step, the save leaves every file as it was,
-// and the same save again writes each record once.
+// says so when it had added to some, and the same save again writes each record once.
 TEST_F(ProgramFolderTest, RunRecordsSavedTogetherAreAllOnFileOrNoneIs) {
     const QString middle = QStringLiteral("1002/PayRecords.txt");
     struct Stop {
         const char* name;
         std::function<std::shared_ptr<void>()> start;
+        bool toldTakenOut = true; // what it had added elsewhere
     };
     const auto fault = [](const QString& file, WriteStep step, std::int64_t after = 0) {
         return [=]() -> std::shared_ptr<void> {
@@ -385,13 +386,14 @@ TEST_F(ProgramFolderTest, RunRecordsSavedTogetherAreAllOnFileOrNoneIs) {
         return [=]() -> std::shared_ptr<void> { return std::make_shared<LockHeldElsewhere>(DataPath(file)); };
     };
     const Stop stops[] = {
-        {"the summary busy", held(SummaryRecordsFile)},
-        {"a pay history busy", held(PayRecordsFile(QStringLiteral("1002")))},
+        {"the summary busy", held(SummaryRecordsFile), false},
+        {"a pay history busy", held(PayRecordsFile(QStringLiteral("1002"))), false},
         {"a pay history unreadable",
          [=]() -> std::shared_ptr<void> {
              InjectReadFault({middle});
              return std::shared_ptr<void>(nullptr, [](void*) { InjectReadFault({}); });
-         }},
+         },
+         false},
         {"a pay history full at once", fault(middle, WriteStep::Write)},
         {"a pay history full part-way", fault(middle, WriteStep::Write, 40)},
         {"a pay history failing its sync", fault(middle, WriteStep::Sync)},
@@ -419,7 +421,13 @@ TEST_F(ProgramFolderTest, RunRecordsSavedTogetherAreAllOnFileOrNoneIs) {
             before[file] = readFile(file);
         {
             const std::shared_ptr<void> stopped = stop.start();
-            EXPECT_THROW(SaveRunRecords(pays, summary), FileError);
+            try {
+                SaveRunRecords(pays, summary);
+                ADD_FAILURE() << "saved";
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.problem().endsWith(QStringLiteral("nothing of it was kept.")),
+                          stop.toldTakenOut);
+            }
         }
         for (const QString& file : files)
             EXPECT_EQ(readFile(file), before[file]) << file.toStdString();
