@@ -19,6 +19,8 @@
 #include <memory>
 #include <thread>
 
+#include <csignal>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -438,6 +440,45 @@ TEST_F(ProgramFolderTest, RunRecordsSavedTogetherAreAllOnFileOrNoneIs) {
                 << file.toStdString();
     }
     SetFileLockWait(wait);
+}
+
+// A program killed at any moment of its saves of run records leaves every record whole, every
+// earlier save on file and no file locked: the next save takes each lock at once.
+TEST_F(ProgramFolderTest, RunRecordsSavesKilledAtAnyMomentLeaveEveryRecordWholeAndNoLock) {
+    for (const int afterMs : {5, 40, 150}) {
+        SCOPED_TRACE(afterMs);
+        for (const QString& file :
+             {SummaryRecordsFile, PayRecordsFile(QStringLiteral("1001")), GeneralRegisterFile})
+            QFile::remove(DataPath(file));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (int save = 1;; ++save)
+                SaveRunTogether(1, save);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        const auto wait = SetFileLockWait(std::chrono::milliseconds(10));
+        SaveRunTogether(2, 1);
+        SetFileLockWait(wait);
+        // Each record is one a save wrote, whole; the saves follow each other in order.
+        const QByteArray pays =
+            OpenRandomFile(PayRecordsFile(QStringLiteral("1001")), PayRecord::Length).readAll();
+        const QByteArray runs = OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).readAll();
+        ASSERT_EQ(pays.size() % PayRecord::Length, 0);
+        ASSERT_EQ(runs.size() % SummaryRecord::Length, 0);
+        const qsizetype saved = runs.size() / SummaryRecord::Length - 1;
+        ASSERT_GE(pays.size() / PayRecord::Length - 1, saved);
+        for (qsizetype n = 0; n < saved; ++n) {
+            EXPECT_EQ(PayRecord::decode(pays.mid(n * PayRecord::Length, PayRecord::Length)).Gross,
+                      Tag(1, int(n) + 1));
+            EXPECT_EQ(
+                SummaryRecord::decode(runs.mid(n * SummaryRecord::Length, SummaryRecord::Length)).TotalWages,
+                Tag(1, int(n) + 1));
+        }
+        EXPECT_EQ(SummaryRecord::decode(runs.right(SummaryRecord::Length)).TotalWages, Tag(2, 1));
+        EXPECT_EQ(PayRecord::decode(pays.right(PayRecord::Length)).Gross, Tag(2, 1));
+    }
 }
 
 // A file missing when an image read it has no lock to hold: what another program appended
