@@ -86,9 +86,7 @@ void frmPayroll::Form_Activate() {
     lblDate->show();
     imgArrow->show();
     Timer1->start();
-    PayRecordsWritten = SummaryWritten = summaryShown_ = false;
-    payRecords_.clear();
-    payRecordWritten_.clear();
+    summaryShown_ = false;
     if (!FileExists(EmployeeFile)) {
         MsgBox(QStringLiteral("There are no Employees to Pay"));
         return cmdPayroll_Click(PayrollButton::Menu);
@@ -467,32 +465,26 @@ std::array<QString, 15> frmPayroll::PaymentSummaryTexts() const {
 }
 
 void frmPayroll::SaveRun() {
-    // Only a run on its payment summary is saved, and each of its records once.
+    // Only a run on its payment summary is saved.
     if (!summaryShown_) return;
     const double checkDate = OleDateOf(DTPicker1->date());
+    // Taken at each press from the grids as they stand: a save refused or failed wrote nothing.
+    const std::vector<PayRecord> payRecords = PayRecordsOfRun(*this, checkDate);
+    // A run that pays no one is no payroll.
+    if (std::ranges::none_of(payRecords, [](const PayRecord& p) { return p.Gross > Money(); })) {
+        MsgBox(QStringLiteral("There are no entries to Save"), MsgButtons::OK,
+               QStringLiteral("Save Payroll"));
+        return;
+    }
     try {
-        if (!PayRecordsWritten) {
-            if (payRecords_.empty()) payRecords_ = PayRecordsOfRun(*this, checkDate);
-            // A run that pays no one is no payroll.
-            if (std::ranges::none_of(payRecords_, [](const PayRecord& p) { return p.Gross > Money(); })) {
-                payRecords_.clear();
-                MsgBox(QStringLiteral("There are no entries to Save"), MsgButtons::OK, QStringLiteral("Save Payroll"));
-                return;
-            }
-            SavePayRecords(payRecords_, payRecordWritten_);
-            PayRecordsWritten = true;
-        }
-        if (!SummaryWritten) {
-            SaveSummaryRecord(checkDate, PaymentSummaryTexts());
-            SummaryWritten = true;
-            MsgBox(QStringLiteral("The Payroll Summary Record has been written"), MsgButtons::OK,
-                   QStringLiteral("Record Written"));
-        }
+        SaveRunRecords(payRecords, RunSummaryRecord(checkDate, PaymentSummaryTexts()));
     } catch (const FileError& error) {
-        // What is written stays flagged: pressing Save again writes only the rest.
         ReportFileError(error);
         return;
     }
+    summaryShown_ = false;
+    MsgBox(QStringLiteral("The Payroll Summary Record has been written"), MsgButtons::OK,
+           QStringLiteral("Record Written"));
     for (int i : {DepositButton::Redo, DepositButton::CancelToMenu, DepositButton::Save})
         cmdPrintDeposit[static_cast<std::size_t>(i)]->setEnabled(false);
     MsgBox(QStringLiteral("Employee Records have been updated"), MsgButtons::OK, QStringLiteral("Update Complete"));
@@ -508,6 +500,13 @@ void frmPayroll::Timer1_Timer() {
 
 void frmPayroll::DTPicker1_Change() {
     if (settingDate_) return;
+    // Figures taxed against the year's wages before another check date are calculated again
+    // for the new one: the calculation is cancelled, the marks and hours stay.
+    for (int n = 1; n <= RowCount(); ++n)
+        BlankFigures(n);
+    Totals = RunTotals{};
+    ShowRows();
+    if (AnyMarked()) SetCalculateEnabled(true);
     Timer1->stop();
     lblDate->setText(QStringLiteral("Check Date is ") + DTPicker1->date().toString(QStringLiteral("M/d/yyyy")));
     lblDate->show();

@@ -74,9 +74,6 @@ public:
 
     std::array<Money, 9> Allowance{}; // elements 1..8: Weekly .. Daily
     int LastEntryRow = 1;
-    // What Save has written of this run.
-    bool PayRecordsWritten = false;
-    bool SummaryWritten = false;
 
     // ---- Controls ---------------------------------------------------------------------------
     QGroupBox* fraStartup = nullptr;
@@ -139,9 +136,6 @@ private:
     int amountCol_ = 0;
     // The run reached the payment summary and was not saved yet.
     bool summaryShown_ = false;
-    // The pay records Save writes, taken at its first press, and which are written.
-    std::vector<PayRecord> payRecords_;
-    std::vector<bool> payRecordWritten_;
     bool settingDate_ = false;
 };
 

@@ -4,11 +4,8 @@
 #include "DataFiles.h"
 #include "PayEngine.h"
 #include "PayFiles.h"
-#include "SafeWrite.h"
-#include "WagesOnFile.h"
 #include "TaxTables.h"
-
-#include <QStringList>
+#include "WagesOnFile.h"
 
 namespace creator {
 
@@ -61,8 +58,6 @@ void HistorySheet::Clear() {
         for (int c = AuxCol::ChildSupport; c <= AuxCol::Insurance; ++c)
             aux[r][Col(c)] = ZeroText();
     }
-    written_.clear();
-    summaryWritten_ = false;
 }
 
 bool HistorySheet::HasEntries() const {
@@ -163,18 +158,7 @@ SummaryRecord HistorySheet::Summary(double date) const {
 }
 
 void HistorySheet::Save(double date) {
-    const std::vector<PayRecord> records = PayRecords(date);
-    const SummaryRecord summary = Summary(date);
-    AppendTogether(
-        [&] {
-            SavePayRecords(records, written_);
-            if (summaryWritten_) return;
-            AppendSummaryRecord(summary);
-            summaryWritten_ = true;
-        },
-        [&](const QStringList& undone) {
-            if (undone.contains(DataPath(SummaryRecordsFile))) summaryWritten_ = false;
-        });
+    SaveRunRecords(PayRecords(date), Summary(date));
 }
 
 } // namespace creator

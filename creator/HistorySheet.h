@@ -35,7 +35,7 @@ public:
     int totalsRow() const { return employees() + 1; }
 
     // Every entry cell of both grids (the Totals rows too) back to zero: currency zero,
-    // hours "0". Forgets what a failed save had already written.
+    // hours "0".
     void Clear();
     // True when some entry cell of an employee row holds an amount other than zero.
     bool HasEntries() const;
@@ -52,18 +52,13 @@ public:
     std::vector<PayRecord> PayRecords(double date) const;
     // The summary record from the Totals rows, each read at cents.
     SummaryRecord Summary(double date) const;
-    // Appends the pay records, then the summary record, synced together. After a
-    // FileError a retry writes only what is not on the disk yet.
+    // Appends the pay records, then the summary record, all or none of them (SaveRunRecords).
     void Save(double date);
 
     std::vector<MainRow> main;
     std::vector<AuxRow> aux;
     Money Futa;
     Money Suta;
-
-private:
-    std::vector<bool> written_;
-    bool summaryWritten_ = false;
 };
 
 // The amount a cell holds: currency text and plain numbers alike; other text is zero.

@@ -6,10 +6,15 @@
 #include "Globals.h"
 #include "SafeWrite.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -207,6 +212,64 @@ void SavePayRecords(const std::vector<PayRecord>& payRecords, std::vector<bool>&
             for (std::size_t i = 0; i < files.size(); ++i)
                 if (!files[i].isEmpty() && undone.contains(files[i])) written[i] = false;
         });
+}
+
+void SaveRunRecords(const std::vector<PayRecord>& payRecords, const SummaryRecord& summary) {
+    QStringList files;
+    for (const PayRecord& pay : payRecords) {
+        // A row without a valid employee number writes nothing.
+        static_cast<void>(RecordOfEmployee(pay));
+        const QString number = TrimmedField(pay.EmployeeNo);
+        MakeFolder(u"/Employees");
+        MakeFolder(QStringLiteral("/Employees/") + number);
+        files << PayRecordsFile(number);
+    }
+    files << SummaryRecordsFile;
+    // A lost file comes back from Backup before it grows; one that cannot is not begun anew.
+    // A file with no copy to come back from is begun empty, so that it can be locked with the
+    // others: it stands in for nothing.
+    for (const QString& file : files) {
+        if (FileExistsOrThrow(file)) continue;
+        QFile begun(DataPath(file));
+        if (!begun.open(QIODevice::ReadWrite | QIODevice::NewOnly, datafiles::PrivateFile) &&
+            !QFileInfo::exists(begun.fileName()))
+            throw FileError(begun.fileName(), datafiles::problemText(QStringLiteral("It could not be made"),
+                                                                     begun.errorString()));
+    }
+    // Every file is locked first, in the order of the paths as every writer of many files
+    // locks them: a busy folder refuses the save before anything is written, and no other
+    // program's record can follow this save's and keep it from being taken out again.
+    QStringList paths;
+    for (const QString& file : files)
+        paths << DataPath(file);
+    paths.sort();
+    paths.removeDuplicates();
+    std::vector<std::unique_ptr<RewriteLock>> locks;
+    for (const QString& path : paths) {
+        locks.push_back(std::make_unique<RewriteLock>(path));
+        locks.back()->keepWithoutHandle();
+    }
+    AppendBatch batch;
+    try {
+        for (const PayRecord& pay : payRecords) {
+            CurrentPayRecord = pay;
+            OpenRandomFile(PayRecordsFile(TrimmedField(pay.EmployeeNo)), PayRecord::Length).add(pay);
+        }
+        CurrentSummary = summary;
+        OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).add(summary);
+        batch.commit();
+    } catch (const FileError& error) {
+        try {
+            batch.takeOutAll();
+        } catch (const FileError& stuck) {
+            throw FileError(stuck.fileName(), error.problem() + QStringLiteral(" ") + stuck.problem());
+        }
+        if (batch.undone().isEmpty()) throw;
+        throw FileError(error.fileName(),
+                        error.problem() +
+                            QStringLiteral(" The records this save had added to the other files "
+                                           "were taken out again: nothing of it was kept."));
+    }
 }
 
 namespace {

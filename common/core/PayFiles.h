@@ -50,6 +50,11 @@ void AppendSummaryRecord(const SummaryRecord& summary);
 // when it is missing). Records whose flag in `written` is set are skipped; each record
 // written gets its flag, so that after a FileError a retry writes only the rest.
 void SavePayRecords(const std::vector<PayRecord>& payRecords, std::vector<bool>& written);
+// Appends each pay record to its employee's PayRecords.txt (making the folder when it is
+// missing), then the summary record, as one save: every file is locked before anything is
+// written, and a save that stops part-way takes out again what it appended, so that the
+// files hold all of it or none of it. Throws FileError.
+void SaveRunRecords(const std::vector<PayRecord>& payRecords, const SummaryRecord& summary);
 // Adds each pay record's eleven amounts to its employee's year-to-date totals in
 // Employees.txt (record = employee number - 1000), flagging each as in SavePayRecords.
 // Throws FileError.

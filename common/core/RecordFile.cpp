@@ -97,6 +97,10 @@ RewriteLock::RewriteLock(const QString& path) : file_(path) {
     }
 }
 
+void RewriteLock::keepWithoutHandle() {
+    if (lock_ && lock_->keepWithoutHandle()) file_.close();
+}
+
 QByteArray RewriteLock::bytesFrom(std::int64_t offset) {
     if (!lock_ || file_.size() <= offset) return {};
     QByteArray bytes;
@@ -285,6 +289,8 @@ RecordFileImage::RecordFileImage(QStringView name, int recordLength)
     if (FileExistsOrThrow(name)) {
         lock_ = std::make_unique<RewriteLock>(path_);
         bytes_ = readWholeFile(path_);
+        // A rewrite of every pay history holds thousands of images at once.
+        lock_->keepWithoutHandle();
     }
     readLength_ = bytes_.size();
 }

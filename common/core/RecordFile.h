@@ -83,6 +83,9 @@ public:
     // What the file holds from the offset on (nothing when it is shorter, or missing).
     QByteArray bytesFrom(std::int64_t offset);
     bool held() const { return lock_.has_value(); }
+    // Holds the lock on with the file closed (RecordLock::keepWithoutHandle), so that many files
+    // stay locked within the limit of open files; bytesFrom is not used after it.
+    void keepWithoutHandle();
 
 private:
     QFile file_;

@@ -58,7 +58,8 @@ void DropUpdateFiles(const std::vector<RewriteJob>& jobs) {
 
 } // namespace
 
-std::vector<RewriteCount> RewriteFiles(const std::vector<RewriteJob>& jobs) {
+std::vector<RewriteCount> RewriteFiles(const std::vector<RewriteJob>& jobs,
+                                       const std::function<void()>& beforeReplacing) {
     std::vector<Split> splits;
     splits.reserve(jobs.size());
     QStringList updates;
@@ -82,6 +83,7 @@ std::vector<RewriteCount> RewriteFiles(const std::vector<RewriteJob>& jobs) {
         SyncFiles(updates);
         for (std::size_t i = 0; i < jobs.size(); ++i)
             if (jobs[i].leaving) jobs[i].leaving(splits[i].left);
+        if (beforeReplacing) beforeReplacing();
     } catch (...) {
         DropUpdateFiles(jobs);
         throw;

@@ -60,5 +60,10 @@ struct RewriteJob {
 // then the records that leave are handed over, then each live file is replaced, then the
 // folders are brought to the disk together and only then are the backup copies dropped. A
 // failure before the first replacement leaves every live file as it was; one after it
-// leaves each live file either as it was or rewritten. Throws FileError.
-std::vector<RewriteCount> RewriteFiles(const std::vector<RewriteJob>& jobs);
+// leaves each live file either as it was or rewritten. Any number of files is rewritten
+// within the limit of open files. beforeReplacing, when given, runs once everything is
+// written and handed over and before the first replacement, every live file still locked:
+// a caller saves there what it draws from the files as they will read; an exception from it
+// stops the rewrite with every live file as it was. Throws FileError.
+std::vector<RewriteCount> RewriteFiles(const std::vector<RewriteJob>& jobs,
+                                       const std::function<void()>& beforeReplacing = {});

@@ -20,6 +20,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -405,12 +406,38 @@ RecordLock::RecordLock(int handle, const QString& path) : handle_(handle) {
 RecordLock::~RecordLock() {
     if (!again_ && !locked_) return;
     struct stat file {};
-    if (::fstat(handle_, &file) == 0) {
+    file.st_dev = device_;
+    file.st_ino = inode_;
+    if (parked_ || ::fstat(handle_, &file) == 0) {
         const std::lock_guard<std::mutex> guard(heldGuard);
         if (HeldLock* held = heldByThisThread(file); held && --held->depth == 0)
             std::erase_if(heldLocks(), [](const HeldLock& h) { return h.depth == 0; });
     }
-    if (locked_) ::flock(handle_, LOCK_UN);
+    if (!locked_) return;
+    // The open file goes with its last mapping, and its lock with it.
+    if (parked_)
+        ::munmap(mapping_, static_cast<size_t>(::sysconf(_SC_PAGESIZE)));
+    else
+        ::flock(handle_, LOCK_UN);
+}
+
+bool RecordLock::keepWithoutHandle() {
+    if (parked_) return true;
+    struct stat file {};
+    if ((!again_ && !locked_) || ::fstat(handle_, &file) != 0) return false;
+    // A lock this thread holds through another handle needs no mapping: only its count is kept.
+    if (locked_) {
+        // The mapping is never touched (it may lie past the file's end): it holds the file open.
+        void* mapping =
+            ::mmap(nullptr, static_cast<size_t>(::sysconf(_SC_PAGESIZE)), PROT_NONE, MAP_PRIVATE, handle_, 0);
+        if (mapping == MAP_FAILED) return false;
+        mapping_ = mapping;
+    }
+    device_ = file.st_dev;
+    inode_ = file.st_ino;
+    handle_ = -1;
+    parked_ = true;
+    return true;
 }
 
 void AppendBatch::commit() {
@@ -421,17 +448,40 @@ void AppendBatch::commit() {
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const Pending& file = pending[i];
         const std::optional<QString>& failed = reasons[i];
-        if (!failed) continue;
+        if (!failed) {
+            committed_.push_back(file);
+            continue;
+        }
         // What may not be on the disk is taken out, so that what the file holds is what
         // the user is told was written.
         const bool takenOut = takeOut(file);
-        if (takenOut) undone_ << file.path;
+        if (takenOut)
+            undone_ << file.path;
+        else
+            committed_.push_back(file);
         if (!first)
             first = FileError(file.path,
                               (takenOut ? QStringLiteral("The new records could not be saved to the disk and were "
                                                          "taken out again (%1).")
                                         : QStringLiteral("The new records may not have reached the disk (%1)."))
                                   .arg(*failed));
+    }
+    if (first) throw *first;
+}
+
+void AppendBatch::takeOutAll() {
+    undone_.clear();
+    std::vector<Pending> files = std::exchange(committed_, {});
+    files.insert(files.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+    std::optional<FileError> first;
+    for (const Pending& file : files) {
+        if (takeOut(file)) {
+            undone_ << file.path;
+        } else if (!first) {
+            first = FileError(file.path,
+                              QStringLiteral("The records just added to it could not be taken out again."));
+        }
     }
     if (first) throw *first;
 }

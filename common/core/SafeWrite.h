@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include <sys/types.h>
+
 // Mode of the files and folders the programs create: pay data is the user's alone.
 inline constexpr unsigned PrivateFileMode = 0600;
 inline constexpr unsigned PrivateFolderMode = 0700;
@@ -96,6 +98,11 @@ public:
     // appended to since is not cut: its records stay, and so do the batch's.
     void commit();
     const QStringList& undone() const { return undone_; }
+    // Takes out again every append of the batch, committed or not, so that a save of several
+    // files that stopped part-way leaves none of them; the caller holds the files' locks, so
+    // that no other program's records follow the batch's. undone() names the files cut back;
+    // FileError names the first that could not be.
+    void takeOutAll();
 
     // Called by the record-file layer: an append to the file (its length before it, and
     // where the appended bytes end).
@@ -111,6 +118,7 @@ public:
 
 private:
     std::vector<Pending> pending_;
+    std::vector<Pending> committed_;
     QStringList undone_;
     AppendBatch* outer_;
 };
@@ -151,11 +159,21 @@ public:
     ~RecordLock();
     RecordLock(const RecordLock&) = delete;
     RecordLock& operator=(const RecordLock&) = delete;
+    // Keeps the lock once the handle is closed, so that a rewrite of thousands of files holds
+    // every lock within the limit of open files: a lock belongs to the open file, which a
+    // mapping of it keeps open until the lock ends. The caller closes the handle next (and
+    // never uses it for the lock again). False when the file cannot be mapped: the handle
+    // must then stay open.
+    bool keepWithoutHandle();
 
 private:
     int handle_;
     bool locked_ = false;
     bool again_ = false; // taken by a thread that already held it
+    bool parked_ = false;     // kept without the handle
+    void* mapping_ = nullptr; // keeps the file, and so its lock, open once the handle is closed
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
 };
 // Whether this thread holds the lock of any record file.
 bool HoldsFileLock();

@@ -57,13 +57,31 @@ DatedPurge PurgeDatedPayroll(QDate payDate) {
         jobs.push_back({PayRecordsFile(number), EmployeeUpdateFile(number), PayRecord::Length,
                         OtherDays(payDate, PayDateOffset), Emptied::KeepEmptyFile, LeavingRecords()});
     }
-    // The totals go first, as the pay histories will read without the date: the rebuild
-    // keeps the totals of an employee without pay records, so an employee whose history a
-    // purge stopped part-way had emptied would keep the purged pay for good. Once they are
-    // saved, every later stop leaves them right for each history, purged or not yet.
-    MakeYTDsWithout(Today(), payDate);
-    // Every file is written before any is replaced, and the disk is waited for once.
-    const std::vector<RewriteCount> counts = RewriteFiles(jobs);
+    // The totals are saved as the pay histories will read without the date once every
+    // history is locked and its update file is on the disk, before any is replaced: a purge
+    // refused or failed before then changes nothing. They go before the histories because the
+    // rebuild keeps the totals of an employee without pay records, so an employee whose
+    // history a stopped purge had emptied would keep the purged pay for good.
+    bool totalsSaved = false;
+    std::vector<RewriteCount> counts;
+    try {
+        // Every file is written before any is replaced, and the disk is waited for once.
+        counts = RewriteFiles(jobs, [&] {
+            MakeYTDsWithout(Today(), payDate);
+            totalsSaved = true;
+        });
+    } catch (const FileError&) {
+        // Stopped while replacing: the histories not replaced still hold the date, and their
+        // totals are rebuilt with it (an emptied history keeps the zeros just saved).
+        if (totalsSaved) {
+            try {
+                MakeYTDs(Today());
+            } catch (const FileError&) {
+                // The first failure is the one to tell; the next start rebuilds them.
+            }
+        }
+        throw;
+    }
 
     DatedPurge purged;
     purged.runs = counts.front().left;

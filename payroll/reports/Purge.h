@@ -28,8 +28,10 @@ struct DatedPurge {
 // order. Every update file is written before any live file is replaced, and each is
 // replaced in one step, so a purge stopped part-way leaves every file whole, either still
 // holding the date or rid of it: running it again for the same date finishes it. The
-// employees' year-to-date totals are rebuilt first, without the date's pay records: an
-// employee whose pay records all go gets zeros; one without any keeps his totals.
+// employees' year-to-date totals are rebuilt without the date's pay records just before the
+// first history is replaced (an employee whose pay records all go gets zeros; one without
+// any keeps his totals), so that a purge refused or failed before then changes nothing, and
+// one stopped later leaves each total as its history reads.
 DatedPurge PurgeDatedPayroll(QDate payDate);
 
 // ---- The complete purge --------------------------------------------------------------------

@@ -287,7 +287,10 @@ void frmPurge::purgeDated() {
 
 void frmPurge::LoadDatePaychecks() {
     listed_.clear();
-    if (!ReportFileErrors([&] { listed_ = DatePaychecks(RegisterFile, DTPicker1->date()); })) return;
+    // A register that cannot be read lists no check: the screen goes back to the menu, as
+    // with none, rather than offering to void an empty list.
+    if (!ReportFileErrors([&] { listed_ = DatePaychecks(RegisterFile, DTPicker1->date()); }))
+        return backToMenu();
     ClearGrid(*fgRegister);
     fgRegister->setRows(static_cast<int>(listed_.size()) + 1);
     int row = 0;

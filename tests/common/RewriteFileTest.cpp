@@ -4,6 +4,14 @@
 #include "FileErrors.h"
 #include "TestSupport.h"
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 // Records of four bytes; the first byte tells the "date".
 const RecordRule KeepAllButB = [](QByteArrayView record) { return record.front() != 'B'; };
@@ -94,6 +102,74 @@ TEST_F(RewriteFileTest, FilesRewrittenTogetherAreReplacedOnlyOnceEveryUpdateFile
         EXPECT_EQ(readFile(QStringLiteral("Live2.txt")), "A001A002B003") << Described(fault);
         EXPECT_EQ(readFile(QStringLiteral("Backup/Live2.txt")), "A001A002B003") << Described(fault);
         EXPECT_FALSE(exists(QStringLiteral("Update1.txt")) || exists(QStringLiteral("Update2.txt")));
+    }
+}
+
+// Thousands of files rewritten together, as a dated purge rewrites every pay history, under
+// the usual desktop limit of 1,024 open files: each file stays locked from its read to its
+// rename, so that another program finds it busy, and a kill -9 with every file locked leaves
+// each as it was and none locked.
+TEST_F(RewriteFileTest, ThousandsOfFilesAreRewrittenTogetherWithinTheOpenFilesLimit) {
+    constexpr int Files = 5000;
+    makeFolder(QStringLiteral("Many"));
+    std::vector<RewriteJob> jobs;
+    for (int n = 1; n <= Files; ++n) {
+        QFile file(path(QStringLiteral("Many/%1.txt").arg(n)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("A001B002");
+        jobs.push_back({QStringLiteral("/Many/%1.txt").arg(n),
+                        QStringLiteral("/Many/%1.upd").arg(n),
+                        4,
+                        KeepAllButB,
+                        Emptied::KeepEmptyFile,
+                        {}});
+    }
+    // Whether another program finds the file busy.
+    const auto busy = [](const QString& name) {
+        bool refused = false;
+        std::thread([&] {
+            QFile file(DataPath(name));
+            if (!file.open(QIODevice::ReadOnly)) return;
+            try {
+                const RecordLock lock(file.handle(), file.fileName());
+            } catch (const FileError&) {
+                refused = true;
+            }
+        }).join();
+        return refused;
+    };
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed with every file locked" : "rewritten");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const rlimit limit{1024, 1024};
+            int code = ::setrlimit(RLIMIT_NOFILE, &limit) == 0 ? 0 : 2;
+            try {
+                RewriteFiles(jobs, [&] {
+                    SetFileLockWait(std::chrono::milliseconds(10));
+                    if (!busy(jobs.front().liveName) || !busy(jobs.back().liveName)) code = 3;
+                    if (killed) ::kill(::getpid(), SIGKILL);
+                });
+            } catch (const FileError&) {
+                code = 4;
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (killed) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+        const auto wait = SetFileLockWait(std::chrono::milliseconds(10));
+        for (const char* n : {"1", "2500", "5000"}) {
+            const QString name = QStringLiteral("Many/%1.txt").arg(QLatin1String(n));
+            EXPECT_EQ(readFile(name), killed ? QByteArray("A001B002") : QByteArray("A001")) << n;
+            EXPECT_FALSE(busy(u'/' + name)) << n;
+        }
+        SetFileLockWait(wait);
     }
 }
 

@@ -16,7 +16,10 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <thread>
+
+#include <csignal>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +55,19 @@ void SavePayroll(int program, int save) {
     } else {
         OpenRandomFile(GeneralRegisterFile, RegisterEntry::Length).add(entry);
     }
+}
+
+// The same payroll's pay record and summary record saved as one (the records creator's
+// save), its register entry as the checkbook program appends it.
+void SaveRunTogether(int program, int save) {
+    PayRecord pay = testrecords::Paycheck(PayDay, Tag(program, save));
+    pay.EmployeeNo = QStringLiteral("1001");
+    SummaryRecord summary;
+    summary.PayDate = OleDateOf(PayDay);
+    summary.TotalWages = Tag(program, save);
+    SaveRunRecords({pay}, summary);
+    OpenRandomFile(GeneralRegisterFile, RegisterEntry::Length)
+        .add(PaycheckEntry(save, PayDay, QStringLiteral("Pat Doe"), Tag(program, save)));
 }
 
 // A rewrite of a record another program may be appending after, as the void and the
@@ -185,6 +201,12 @@ const Row Rows[] = {
          OffloadAndRestore();
      },
      [](int save) { SavePayroll(2, save); }, CheckEverySavedPayroll},
+    {"RunsSavedTogetherWithDatedPurges",
+     [](int save) {
+         SaveRunTogether(1, save);
+         PurgeErrorPayroll(save);
+     },
+     [](int save) { SaveRunTogether(2, save); }, CheckEverySavedPayroll},
     {"SummaryPutBackFromBackup", PutBackSummary, SaveSummaryAndItsCopy, [] {}},
     {"NewEmployeesWhileTotalsRebuild", RebuildTotals, AddEmployee, [] { CheckEveryEmployee(true); }},
     {"EmployeesChangedWhileTotalsRebuild", RebuildTotals, MoveEmployee, [] { CheckEveryEmployee(false); }},
@@ -343,6 +365,119 @@ TEST_F(ProgramFolderTest, ARewriteOfAFileAnotherProgramHoldsSaysTheFolderIsBusyA
         EXPECT_EQ(readFile(QStringLiteral("SummaryRecords.txt")), before);
         EXPECT_FALSE(exists(QStringLiteral("SummaryUpdate.txt")));
         EXPECT_FALSE(exists(QStringLiteral("SummaryRecords.txt.damaged")));
+    }
+}
+
+// A run's pay records and summary record saved as one: refused by a file another program
+// holds, or stopped by a file that fails at any step, the save leaves every file as it was,
+// says so when it had added to some, and the same save again writes each record once.
+TEST_F(ProgramFolderTest, RunRecordsSavedTogetherAreAllOnFileOrNoneIs) {
+    const QString middle = QStringLiteral("1002/PayRecords.txt");
+    struct Stop {
+        const char* name;
+        std::function<std::shared_ptr<void>()> start;
+        bool toldTakenOut = true; // what it had added elsewhere
+    };
+    const auto fault = [](const QString& file, WriteStep step, std::int64_t after = 0) {
+        return [=]() -> std::shared_ptr<void> {
+            InjectWriteFault(WriteFault{file, step, after});
+            return std::shared_ptr<void>(nullptr, [](void*) { InjectWriteFault(std::nullopt); });
+        };
+    };
+    const auto held = [](const QString& file) {
+        return [=]() -> std::shared_ptr<void> { return std::make_shared<LockHeldElsewhere>(DataPath(file)); };
+    };
+    const Stop stops[] = {
+        {"the summary busy", held(SummaryRecordsFile), false},
+        {"a pay history busy", held(PayRecordsFile(QStringLiteral("1002"))), false},
+        {"a pay history unreadable",
+         [=]() -> std::shared_ptr<void> {
+             InjectReadFault({middle});
+             return std::shared_ptr<void>(nullptr, [](void*) { InjectReadFault({}); });
+         },
+         false},
+        {"a pay history full at once", fault(middle, WriteStep::Write)},
+        {"a pay history full part-way", fault(middle, WriteStep::Write, 40)},
+        {"a pay history failing its sync", fault(middle, WriteStep::Sync)},
+        {"the summary full", fault(QStringLiteral("SummaryRecords.txt"), WriteStep::Write)},
+        {"the summary failing its sync", fault(QStringLiteral("SummaryRecords.txt"), WriteStep::Sync)},
+    };
+    std::vector<PayRecord> pays;
+    QStringList files{SummaryRecordsFile};
+    for (int n = 1; n <= 3; ++n) {
+        const QString number = QString::number(1000 + n);
+        pays.push_back(testrecords::Paycheck(PayDay, Tag(1, n)));
+        pays.back().EmployeeNo = number;
+        files << PayRecordsFile(number);
+    }
+    SummaryRecord summary;
+    summary.PayDate = OleDateOf(PayDay);
+    summary.TotalWages = Tag(1, 9);
+    const auto wait = SetFileLockWait(std::chrono::milliseconds(100));
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        // Each file holds a record of an earlier save.
+        SaveRunRecords(pays, summary);
+        std::map<QString, QByteArray> before;
+        for (const QString& file : files)
+            before[file] = readFile(file);
+        {
+            const std::shared_ptr<void> stopped = stop.start();
+            try {
+                SaveRunRecords(pays, summary);
+                ADD_FAILURE() << "saved";
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.problem().endsWith(QStringLiteral("nothing of it was kept.")),
+                          stop.toldTakenOut);
+            }
+        }
+        for (const QString& file : files)
+            EXPECT_EQ(readFile(file), before[file]) << file.toStdString();
+        SaveRunRecords(pays, summary);
+        for (const QString& file : files)
+            EXPECT_EQ(readFile(file).size() - before[file].size(),
+                      file == SummaryRecordsFile ? SummaryRecord::Length : PayRecord::Length)
+                << file.toStdString();
+    }
+    SetFileLockWait(wait);
+}
+
+// A program killed at any moment of its saves of run records leaves every record whole, every
+// earlier save on file and no file locked: the next save takes each lock at once.
+TEST_F(ProgramFolderTest, RunRecordsSavesKilledAtAnyMomentLeaveEveryRecordWholeAndNoLock) {
+    for (const int afterMs : {5, 40, 150}) {
+        SCOPED_TRACE(afterMs);
+        for (const QString& file :
+             {SummaryRecordsFile, PayRecordsFile(QStringLiteral("1001")), GeneralRegisterFile})
+            QFile::remove(DataPath(file));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (int save = 1;; ++save)
+                SaveRunTogether(1, save);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        const auto wait = SetFileLockWait(std::chrono::milliseconds(10));
+        SaveRunTogether(2, 1);
+        SetFileLockWait(wait);
+        // Each record is one a save wrote, whole; the saves follow each other in order.
+        const QByteArray pays =
+            OpenRandomFile(PayRecordsFile(QStringLiteral("1001")), PayRecord::Length).readAll();
+        const QByteArray runs = OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).readAll();
+        ASSERT_EQ(pays.size() % PayRecord::Length, 0);
+        ASSERT_EQ(runs.size() % SummaryRecord::Length, 0);
+        const qsizetype saved = runs.size() / SummaryRecord::Length - 1;
+        ASSERT_GE(pays.size() / PayRecord::Length - 1, saved);
+        for (qsizetype n = 0; n < saved; ++n) {
+            EXPECT_EQ(PayRecord::decode(pays.mid(n * PayRecord::Length, PayRecord::Length)).Gross,
+                      Tag(1, int(n) + 1));
+            EXPECT_EQ(
+                SummaryRecord::decode(runs.mid(n * SummaryRecord::Length, SummaryRecord::Length)).TotalWages,
+                Tag(1, int(n) + 1));
+        }
+        EXPECT_EQ(SummaryRecord::decode(runs.right(SummaryRecord::Length)).TotalWages, Tag(2, 1));
+        EXPECT_EQ(PayRecord::decode(pays.right(PayRecord::Length)).Gross, Tag(2, 1));
     }
 }
 

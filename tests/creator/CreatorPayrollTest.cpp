@@ -15,6 +15,7 @@
 #include "TestSupport.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -249,8 +251,8 @@ TEST_F(CreatorScreenTest, RunIsSavedOnceAsItsRecords) {
     for (const auto& [line, text] : lines)
         EXPECT_EQ(f.lblPayment[static_cast<std::size_t>(line)]->text(), QString::fromUtf8(text)) << line;
 
-    // The summary cannot be written at the first press: the second writes only the summary,
-    // a third nothing.
+    // The summary cannot be written at the first press, which then writes nothing: the second
+    // writes the run, a third nothing.
     InjectWriteFault(WriteFault{QStringLiteral("SummaryRecords.txt"), WriteStep::Sync});
     f.cmdPrintDeposit_Click(DepositButton::Save);
     InjectWriteFault(std::nullopt);
@@ -285,6 +287,85 @@ TEST_F(CreatorScreenTest, RunIsSavedOnceAsItsRecords) {
     // The screen starts the next payroll.
     EXPECT_TRUE(f.fraStartup->isVisible());
     EXPECT_EQ(f.DTPicker1->date(), QDate(2026, 6, 14));
+}
+
+// A Save refused or stopped part-way writes nothing: after "Cancel / Redo Payroll" and a
+// corrected federal tax, the next Save writes the corrected figure to the pay record and to
+// the summary alike.
+TEST_F(CreatorScreenTest, ASaveThatStopsWritesNothingAndTheRedoneRunSavesItsCorrections) {
+    using namespace creator;
+    struct Stop {
+        const char* name;
+        std::function<std::shared_ptr<void>()> start;
+    };
+    const Stop stops[] = {
+        {"the summary busy",
+         [this] { return std::make_shared<LockHeldElsewhere>(path(QStringLiteral("SummaryRecords.txt"))); }},
+        {"the pay history failing",
+         [] {
+             InjectWriteFault(WriteFault{QStringLiteral("1001/PayRecords.txt"), WriteStep::Sync});
+             return std::shared_ptr<void>(nullptr, [](void*) { InjectWriteFault(std::nullopt); });
+         }},
+    };
+    testrecords::WriteEmployees({Hourly(1, "$40.00")});
+    frmPayroll& f = open();
+    const QString payRecords = QStringLiteral("Employees/1001/PayRecords.txt");
+    const auto wait = SetFileLockWait(std::chrono::milliseconds(100));
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        writeFile(QStringLiteral("SummaryRecords.txt"), {});
+        QFile::remove(path(payRecords));
+        f.cmdPrintDeposit_Click(DepositButton::Start);
+        f.DTPicker1->setDate(QDate(2026, 3, 6));
+        postHours(f, 1, "25");
+        f.cmdPayroll_Click(PayrollButton::CalculateTaxes);
+        post(f, 1, Col::FirstTax, "$30.09");
+        f.cmdPayroll_Click(PayrollButton::Continue);
+        {
+            const std::shared_ptr<void> stopped = stop.start();
+            f.cmdPrintDeposit_Click(DepositButton::Save);
+        }
+        EXPECT_TRUE(readFile(payRecords).isEmpty());
+        EXPECT_TRUE(readFile(QStringLiteral("SummaryRecords.txt")).isEmpty());
+
+        f.cmdPrintDeposit_Click(DepositButton::Redo);
+        post(f, 1, Col::FirstTax, "$99.00");
+        f.cmdPayroll_Click(PayrollButton::Continue);
+        f.cmdPrintDeposit_Click(DepositButton::Save);
+        ASSERT_EQ(readFile(payRecords).size(), PayRecord::Length);
+        EXPECT_EQ(PayRecord::decode(readFile(payRecords)).FederalTax, Money::fromDollars(99));
+        ASSERT_EQ(readFile(QStringLiteral("SummaryRecords.txt")).size(), SummaryRecord::Length);
+        EXPECT_EQ(SummaryRecord::decode(readFile(QStringLiteral("SummaryRecords.txt"))).TotalFederal,
+                  Money::fromDollars(99));
+        dialogs->clear();
+    }
+    SetFileLockWait(wait);
+}
+
+// A new check date cancels the calculation: the figures taxed against the year's wages
+// before the old date are never saved under the new one. With $200,000.00 of 2025 wages on
+// file, a check of 1/5/2026 withholds Social Security, one of 12/28/2025 none.
+TEST_F(CreatorScreenTest, ANewCheckDateCancelsTheCalculation) {
+    using namespace creator;
+    testrecords::WriteEmployees(
+        {Worker(1, QStringLiteral("Sal Sal"), QStringLiteral("Salary"), QStringLiteral("$4,000.00"))});
+    testrecords::AppendPayRecords(QStringLiteral("1001"),
+                                  {testrecords::Paycheck(QDate(2025, 12, 1), Money::fromDollars(200000))});
+    const QByteArray onFile = readFile(QStringLiteral("Employees/1001/PayRecords.txt"));
+    frmPayroll& f = open();
+    const int fica = Col::FirstTax + 2;
+    f.DTPicker1->setDate(QDate(2026, 1, 5));
+    f.cmdPayroll_Click(PayrollButton::CalculateTaxes);
+    EXPECT_EQ(f.fgEmployees->textMatrix(1, fica), QStringLiteral("$248.00"));
+    f.DTPicker1->setDate(QDate(2025, 12, 28));
+    EXPECT_EQ(f.fgEmployees->textMatrix(1, fica), QString());
+    EXPECT_EQ(f.fgEmployees->textMatrix(1, Col::Gross), QString());
+    EXPECT_TRUE(f.cmdPayroll[PayrollButton::CalculateTaxes]->isEnabled());
+    f.cmdPayroll_Click(PayrollButton::Continue);
+    f.cmdPrintDeposit_Click(DepositButton::Save);
+    EXPECT_EQ(dialogs->messages(), std::vector<QString>{QStringLiteral("There are no entries to Save")});
+    EXPECT_EQ(readFile(QStringLiteral("Employees/1001/PayRecords.txt")), onFile);
+    EXPECT_FALSE(FileExists(SummaryRecordsFile));
 }
 
 // A second Calculate treats every typed amount alike: each stands, the taxes not typed are

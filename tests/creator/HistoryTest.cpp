@@ -5,6 +5,8 @@
 #include "FlexGrid.h"
 #include "HistorySheet.h"
 #include "PayFiles.h"
+#include "SafeWrite.h"
+#include "TestSupport.h"
 #include "frmHistory.h"
 #include "frmStartup.h"
 
@@ -21,6 +23,10 @@
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
 
 namespace AuxCol = creator::AuxCol;
 using creator::frmHistory;
@@ -254,6 +260,68 @@ TEST_F(HistoryTest, SuccessiveSavesDateThePeriodsMonthByMonth) {
     dialogs->answer(MsgAnswer::No);
     h.cmdHistory[HistoryButton::Save]->click();
     EXPECT_EQ(RecordCount(SummaryRecordsFile, SummaryRecord::Length), 2);
+}
+
+// A Save that cannot write everything writes nothing, so that the Save again, a figure
+// changed since or not, writes what a first Save would: each employee's pay record once, and
+// the employer's taxes on bases without the failed try ($4,000.00 and $1,000.00, first pays
+// of the year: FUTA 0.60 % and SUTA 2.70 % of the whole).
+TEST_F(HistoryTest, ASaveThatCannotWriteEverythingWritesNothing) {
+    frmHistory& h = open();
+    struct Stop {
+        const char* name;
+        std::function<std::shared_ptr<void>()> start;
+    };
+    const Stop stops[] = {
+        {"the summary busy",
+         [this] { return std::make_shared<LockHeldElsewhere>(path(QStringLiteral("SummaryRecords.txt"))); }},
+        {"a later pay history failing",
+         [] {
+             InjectWriteFault(WriteFault{QStringLiteral("1003/PayRecords.txt"), WriteStep::Sync});
+             return std::shared_ptr<void>(nullptr, [](void*) { InjectWriteFault(std::nullopt); });
+         }},
+    };
+    const auto wait = SetFileLockWait(std::chrono::milliseconds(100));
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        writeFile(QStringLiteral("SummaryRecords.txt"), {});
+        for (const char* number : {"1001", "1003"})
+            QFile::remove(path(QStringLiteral("Employees/%1/PayRecords.txt").arg(QLatin1String(number))));
+        h.DTPicker1->setDate(QDate(2026, 1, 31));
+        // The last employee's gross first: posting it turns to the deductions.
+        click(h, h.fgEmployees, 3, HistoryCol::Gross);
+        post(h, QStringLiteral("1000"));
+        h.cmdHistory[HistoryButton::ToggleAux]->click();
+        click(h, h.fgEmployees, 1, HistoryCol::Gross);
+        post(h, QStringLiteral("4800"));
+        {
+            const std::shared_ptr<void> stopped = stop.start();
+            dialogs->answer(MsgAnswer::Yes);
+            h.cmdHistory[HistoryButton::Save]->click();
+        }
+        EXPECT_EQ(dialogs->shown.back().title, QStringLiteral("File Error"));
+        EXPECT_TRUE(payRecords("1001").isEmpty());
+        EXPECT_TRUE(payRecords("1003").isEmpty());
+        EXPECT_TRUE(readFile(QStringLiteral("SummaryRecords.txt")).isEmpty());
+
+        click(h, h.fgEmployees, 1, HistoryCol::Gross);
+        post(h, QStringLiteral("4000"));
+        dialogs->answer(MsgAnswer::Yes);
+        h.cmdHistory[HistoryButton::Save]->click();
+        EXPECT_EQ(dialogs->messages().back(), QStringLiteral("The Payroll Summary Record has been written"));
+        ASSERT_EQ(payRecords("1001").size(), PayRecord::Length);
+        EXPECT_EQ(PayRecord::decode(payRecords("1001")).Gross, Cents(400000));
+        ASSERT_EQ(payRecords("1003").size(), PayRecord::Length);
+        EXPECT_EQ(PayRecord::decode(payRecords("1003")).Gross, Cents(100000));
+        const QByteArray summaries = readFile(QStringLiteral("SummaryRecords.txt"));
+        ASSERT_EQ(summaries.size(), SummaryRecord::Length);
+        const SummaryRecord summary = SummaryRecord::decode(summaries);
+        EXPECT_EQ(summary.TotalWages, Cents(500000));
+        EXPECT_EQ(summary.TotalFuta, Cents(3000));
+        EXPECT_EQ(summary.TotalSuta, Cents(13500));
+        dialogs->clear();
+    }
+    SetFileLockWait(wait);
 }
 
 // Pay that crosses a wage base is taxed up to the base, as in the main program's pay run;

@@ -115,6 +115,21 @@ QByteArray WholeSetFile(const QString& name, const QByteArray& tag) {
     return QByteArray("\"1\",").repeated(16 * 14) + "\"" + tag + "\"\r\n";
 }
 
+LockHeldElsewhere::LockHeldElsewhere(const QString& path)
+    : thread_([this, path] {
+          QFile file(path);
+          if (!file.open(QIODevice::ReadOnly)) return held_.set_value();
+          const RecordLock lock(file.handle(), path);
+          held_.set_value();
+          release_.get_future().wait();
+      }) {
+    held_.get_future().wait();
+}
+
+LockHeldElsewhere::~LockHeldElsewhere() {
+    release_.set_value();
+}
+
 std::vector<WriteFault> FaultsAtEveryStep(const QString& fileName) {
     return {{fileName, WriteStep::Open},  {fileName, WriteStep::Write}, {fileName, WriteStep::Write, 5},
             {fileName, WriteStep::Flush}, {fileName, WriteStep::Sync},  {fileName, WriteStep::Rename}};

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Failed comparisons of texts print the texts, not their bytes.
@@ -34,6 +36,20 @@ std::string Described(const WriteFault& fault);
 // apart by its tag: records with a pay or check date, or every item of the file's
 // layout ("1", which is both a text and a check box) followed by the tag.
 QByteArray WholeSetFile(const QString& name, const QByteArray& tag);
+
+// Another program holding the lock of the record file at the full path while this lives.
+class LockHeldElsewhere {
+public:
+    explicit LockHeldElsewhere(const QString& path);
+    ~LockHeldElsewhere();
+    LockHeldElsewhere(const LockHeldElsewhere&) = delete;
+    LockHeldElsewhere& operator=(const LockHeldElsewhere&) = delete;
+
+private:
+    std::promise<void> held_;
+    std::promise<void> release_;
+    std::jthread thread_;
+};
 
 class QWidget;
 

@@ -8,6 +8,8 @@
 #include "FlexGrid.h"
 #include "PrinterSupport.h"
 #include "Purge.h"
+#include "SafeWrite.h"
+#include "TestSupport.h"
 #include "RecordSupport.h"
 #include "Register.h"
 #include "Globals.h"
@@ -23,6 +25,10 @@
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
 
 using namespace testrecords;
 
@@ -180,6 +186,49 @@ TEST_F(PurgeTest, ADatedPurgeLeavesTheTotalsOfThePayRecordsLeft) {
     EXPECT_EQ(ReadEmployee(2).YTDGross, Money());
     EXPECT_EQ(ReadEmployee(2).YTDFica, Money());
     EXPECT_EQ(ReadEmployee(3).YTDGross, Money::fromDollars(700));
+}
+
+// A dated purge that stops leaves each employee's totals as his pay history reads: one refused
+// or failed before any history is replaced changes no file at all, as its message says.
+TEST_F(PurgeTest, ADatedPurgeThatStopsLeavesTheTotalsAsTheFilesAre) {
+    struct Stop {
+        const char* name;
+        std::function<std::shared_ptr<void>()> start;
+        bool nothingChanged;
+    };
+    const auto held = [](const QString& file) {
+        return [=]() -> std::shared_ptr<void> { return std::make_shared<LockHeldElsewhere>(DataPath(file)); };
+    };
+    const auto fault = [](const char* file, WriteStep step) {
+        return [=]() -> std::shared_ptr<void> {
+            InjectWriteFault(WriteFault{QString::fromLatin1(file), step});
+            return std::shared_ptr<void>(nullptr, [](void*) { InjectWriteFault(std::nullopt); });
+        };
+    };
+    const Stop stops[] = {
+        {"a pay history busy", held(PayRecordsFile(QStringLiteral("1003"))), true},
+        {"the employee file busy", held(EmployeeFile), true},
+        {"an update file failing", fault("1002/EmployeeUpdate.txt", WriteStep::Sync), true},
+        {"a pay history not replaced", fault("1002/PayRecords.txt", WriteStep::Rename), false},
+    };
+    const auto wait = SetFileLockWait(std::chrono::milliseconds(100));
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        writeFolder(QStringLiteral("5 12 19 12"), {"12 5", "12 5 12", "19 5 12"});
+        MakeYTDs(June(15));
+        const QMap<QString, QByteArray> before = folderBytes();
+        {
+            const std::shared_ptr<void> stopped = stop.start();
+            EXPECT_THROW(PurgeDatedPayroll(June(12)), FileError);
+        }
+        if (stop.nothingChanged) {
+            EXPECT_TRUE(folderBytes() == before);
+        }
+        const QByteArray totals = readFile(EmployeeFile);
+        MakeYTDs(June(15));
+        EXPECT_EQ(readFile(EmployeeFile), totals);
+    }
+    SetFileLockWait(wait);
 }
 
 // ---- The screen's questions ------------------------------------------------------------------
@@ -462,6 +511,15 @@ TEST_F(VoidTest, TheAccountIsCreditedAsItsFileHoldsItWholeOrNothingChanges) {
         UnloadAllScreens();
         dialogs->clear();
     }
+}
+
+// A register that cannot be read lists no check: the screen goes back to the menu, told why,
+// and never offers to void an empty list.
+TEST_F(VoidTest, ARegisterThatCannotBeReadListsNothingAndReturnsToTheMenu) {
+    InjectReadFault({GeneralRegisterFile.mid(1)});
+    purgeWithVoiding(BankChoice::GeneralAccount);
+    InjectReadFault({});
+    EXPECT_FALSE(IsLoaded<frmPurge>());
 }
 
 // The click counts the employees first: when that fails the void stops there, told once.
