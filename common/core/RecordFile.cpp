@@ -2,6 +2,7 @@
 
 #include "FileRestore.h"
 #include "SafeWrite.h"
+#include "WholeRules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -119,17 +120,19 @@ QByteArray RewriteLock::bytesFrom(std::int64_t offset) {
 }
 
 bool IsRecordFile(const QString& path) {
+    const DataFileKind* kind = DataFileKindOf(path);
+    if (!kind || kind->recordLength == 0) return false;
     const QString folder = QDir::cleanPath(ProgramFolder());
-    const QString clean = QDir::cleanPath(path);
-    const QFileInfo file(clean);
-    const QString name = file.fileName();
-    const auto named = [&name](const char* known) {
-        return name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0;
-    };
-    if (file.path() == folder)
-        return named("Employees.txt") || named("SummaryRecords.txt") || named("TempRegister.txt") ||
-               named("CheckRegister.txt") || named("PayrollCheckRegister.txt");
-    return named("PayRecords.txt") && QFileInfo(file.path()).path() == folder + QLatin1String("/Employees");
+    const QString where = QFileInfo(QDir::cleanPath(path)).path();
+    switch (kind->place) {
+    case DataFilePlace::ProgramFolderItself:
+        return where == folder;
+    case DataFilePlace::EmployeeFolder:
+        return QFileInfo(where).path() == folder + QLatin1String("/Employees");
+    case DataFilePlace::Anywhere:
+        break;
+    }
+    return false;
 }
 
 std::unique_ptr<RewriteLock> LockForReplace(const QString& path) {
