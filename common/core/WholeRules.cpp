@@ -123,17 +123,21 @@ const DataFileKind* DataFileKindOf(const QString& path) {
 }
 
 std::optional<RecordParts> SplitRecords(const QString& path) {
+    if (!recordRuleOf(path)) return std::nullopt;
+    return SplitRecords(path, readWholeFile(path));
+}
+
+std::optional<RecordParts> SplitRecords(const QString& path, QByteArrayView bytes) {
     const DataFileKind* rule = recordRuleOf(path);
     if (!rule) return std::nullopt;
-    const QByteArray bytes = readWholeFile(path);
     RecordParts parts;
     parts.recordLength = rule->recordLength;
     qsizetype at = 0;
     for (; at + rule->recordLength <= bytes.size(); at += rule->recordLength) {
-        const QByteArrayView record = QByteArrayView(bytes).sliced(at, rule->recordLength);
+        const QByteArrayView record = bytes.sliced(at, rule->recordLength);
         (rule->whole(record) ? parts.whole : parts.damaged) += record;
     }
-    parts.damaged += QByteArrayView(bytes).sliced(at);
+    parts.damaged += bytes.sliced(at);
     return parts;
 }
 

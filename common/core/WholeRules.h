@@ -53,6 +53,8 @@ struct RecordParts {
 };
 // nullopt for a file that has no record rule. Throws FileError.
 std::optional<RecordParts> SplitRecords(const QString& path);
+// The same for bytes read from the file at the path.
+std::optional<RecordParts> SplitRecords(const QString& path, QByteArrayView bytes);
 // The whole records of the file at the path that its older copy does not hold: the
 // records added since the copy was made. Throws FileError.
 int RecordsAddedSince(const QString& path, const QString& olderCopy);
