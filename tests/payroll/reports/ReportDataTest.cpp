@@ -201,34 +201,23 @@ TEST_F(ReportDataTest, AmountsTooLargeToAddUpReportTheirFileAsDamaged) {
         QString file;
     };
     const Case cases[] = {
-        {"two runs' wages",
-         [&] {
+        {"two runs' wages", [&] {
              SummaryRecord run = RunOn(day);
              run.TotalWages = huge;
              OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).add(run);
              OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).add(run);
          },
          [&] { static_cast<void>(GatherSummaryReport(year.first, year.second)); }, SummaryRecordsFile},
-        {"one run's income tax and its additional part",
-         [&] {
+        {"one run's income tax and its additional part", [&] {
              SummaryRecord run = RunOn(day);
              run.TotalExtraFederal = huge;
              OpenRandomFile(SummaryRecordsFile, SummaryRecord::Length).add(run);
          },
          [&] { static_cast<void>(GatherSummaryReport(year.first, year.second)); }, SummaryRecordsFile},
-        {"an employee's paychecks",
-         [&] {
-             AppendPayRecords(QStringLiteral("1001"), {Paycheck(day, huge), Paycheck(day, huge)});
-         },
-         [&] { static_cast<void>(GatherPayHistory(1, year.first, year.second)); },
-         PayRecordsFile(QStringLiteral("1001"))},
-        {"an employee's wages of the year",
-         [&] {
-             AppendPayRecords(QStringLiteral("1001"), {Paycheck(day, huge), Paycheck(day, huge)});
-         },
-         [&] {
-             static_cast<void>(GatherUnemploymentDetail(1, year.first, year.second, UnemploymentRates{}));
-         },
+        {"an employee's paychecks", [&] { AppendPayRecords(QStringLiteral("1001"), {Paycheck(day, huge), Paycheck(day, huge)}); },
+         [&] { static_cast<void>(GatherPayHistory(1, year.first, year.second)); }, PayRecordsFile(QStringLiteral("1001"))},
+        {"an employee's wages of the year", [&] { AppendPayRecords(QStringLiteral("1001"), {Paycheck(day, huge), Paycheck(day, huge)}); },
+         [&] { static_cast<void>(GatherUnemploymentDetail(1, year.first, year.second, UnemploymentRates{})); },
          PayRecordsFile(QStringLiteral("1001"))},
         {"an employee's wages before the range and in it",
          [&] {
@@ -236,46 +225,33 @@ TEST_F(ReportDataTest, AmountsTooLargeToAddUpReportTheirFileAsDamaged) {
          },
          [&] { static_cast<void>(GatherUnemploymentDetail(1, day, year.second, UnemploymentRates{})); },
          PayRecordsFile(QStringLiteral("1001"))},
-        {"two employees' wages",
-         [&] {
+        {"two employees' wages", [&] {
              AppendPayRecords(QStringLiteral("1001"), {Paycheck(day, huge)});
              AppendPayRecords(QStringLiteral("1002"), {Paycheck(day, huge)});
          },
-         [&] {
-             static_cast<void>(GatherUnemploymentDetail(2, year.first, year.second, UnemploymentRates{}));
-         },
+         [&] { static_cast<void>(GatherUnemploymentDetail(2, year.first, year.second, UnemploymentRates{})); },
          PayRecordsFile(QStringLiteral("1002"))},
         {"an employee's paychecks rebuilt into the year's totals",
-         [&] {
-             AppendPayRecords(QStringLiteral("1001"), {Paycheck(day, huge), Paycheck(day, huge)});
-         },
+         [&] { AppendPayRecords(QStringLiteral("1001"), {Paycheck(day, huge), Paycheck(day, huge)}); },
          [&] { MakeYTDs(day); }, PayRecordsFile(QStringLiteral("1001"))},
-        {"an employee's income tax and its additional part",
-         [&] {
+        {"an employee's income tax and its additional part", [&] {
              EmployeeRecord e = testrecords::Employee(1);
              e.YTDFederal = huge;
              e.YTDExtraFederal = huge;
              testrecords::WriteEmployees({e});
          },
-         [&] {
-             static_cast<void>(GatherEmployeeYear(std::nullopt, TypedTotalsYear(testrecords::Employee(1))));
-         },
-         EmployeeFile},
-        {"two paychecks voided",
-         [&] {
+         [&] { static_cast<void>(GatherEmployeeYear(std::nullopt, TypedTotalsYear(testrecords::Employee(1)))); }, EmployeeFile},
+        {"two paychecks voided", [&] {
              RegisterEntry check{QStringLiteral("101"), QStringLiteral("6/1/2026"), QStringLiteral("Ann Lee"),
                                  QStringLiteral("900000000000000"), QStringLiteral("Employee Paycheck"),
                                  QStringLiteral("Printed")};
              OpenRandomFile(GeneralRegisterFile, RegisterEntry::Length).add(check);
              OpenRandomFile(GeneralRegisterFile, RegisterEntry::Length).add(check);
          },
-         [&] {
-             static_cast<void>(VoidPaychecks(GeneralRegisterFile, DatePaychecks(GeneralRegisterFile, day)));
-         },
+         [&] { static_cast<void>(VoidPaychecks(GeneralRegisterFile, DatePaychecks(GeneralRegisterFile, day))); },
          GeneralRegisterFile},
         // The void owes the credit, which the next settling cannot add to the balance either.
-        {"a credit to the balance",
-         [&] {
+        {"a credit to the balance", [&] {
              OpenRandomFile(GeneralRegisterFile, RegisterEntry::Length)
                  .add(RegisterEntry{QStringLiteral("101"), QStringLiteral("6/1/2026"), QStringLiteral("Ann Lee"),
                                     QStringLiteral("900000000000000"), QStringLiteral("Employee Paycheck"),
