@@ -190,13 +190,23 @@ std::int32_t RandomFile::append(const QByteArray& record) {
     checkRecord(path_, record, recordLength_);
     if (!file_->isWritable())
         throw FileError(path_, QStringLiteral("It could not be written: it can only be read."));
-    std::optional<RecordLock> lock;
-    lockNamedFile(lock);
-    const std::int64_t count = roundedCount(length(), recordLength_);
-    if (count >= std::numeric_limits<std::int16_t>::max())
-        throw FileError(path_, QStringLiteral("It holds more records than the program can handle."));
-    const auto recordNumber = static_cast<std::int32_t>(count + 1);
-    appendAt(recordNumber, count * recordLength_, padded(record, recordLength_));
+    std::int32_t recordNumber = 0;
+    bool overCutRecord = false;
+    {
+        std::optional<RecordLock> lock;
+        lockNamedFile(lock);
+        const std::int64_t count = roundedCount(length(), recordLength_);
+        if (count >= std::numeric_limits<std::int16_t>::max())
+            throw FileError(path_, QStringLiteral("It holds more records than the program can handle."));
+        recordNumber = static_cast<std::int32_t>(count + 1);
+        // A last record cut below half its length counts as none: the new record takes its place.
+        overCutRecord = length() > count * recordLength_;
+        appendAt(recordNumber, count * recordLength_, padded(record, recordLength_));
+    }
+    if (overCutRecord && path_.startsWith(ProgramFolder()))
+        TellDamaged(
+            QStringView(path_).sliced(ProgramFolder().size()),
+            QStringLiteral("Its last record, cut short, was written over by record %1.").arg(recordNumber));
     return recordNumber;
 }
 

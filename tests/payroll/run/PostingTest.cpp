@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using testrecords::AppendPayRecords;
 using testrecords::Employee;
 using testrecords::Paycheck;
@@ -79,6 +82,30 @@ TEST_F(PostingTest, NeverPaidEmployeeKeepsTypedTotals) {
     for (const auto& field : YearToDateFields)
         EXPECT_EQ(paidLastYear.*(field.second), Money());
     EXPECT_EQ(paidLastYear.Name, WithTypedTotals(3).Name.leftJustified(30));
+}
+
+// A rebuild over a damaged history that fails at any step of writing Employees.txt, or
+// cannot read it, leaves every file as it was; the next one takes the whole records.
+TEST_F(PostingTest, ARebuildOverADamagedHistoryThatFailsChangesNothing) {
+    WriteEmployees({WithTypedTotals(1)});
+    AppendPayRecords(QStringLiteral("1001"), {Paycheck(QDate(2026, 3, 6), Money::fromCents(100000))});
+    QByteArray history = readFile(QStringLiteral("Employees/1001/PayRecords.txt"));
+    history += QByteArray(PayRecord::Length, '\0');
+    writeFile(QStringLiteral("Employees/1001/PayRecords.txt"), history);
+    const QByteArray employees = readFile(QStringLiteral("Employees.txt"));
+    std::vector<std::function<void()>> faults{[] { InjectReadFault({QStringLiteral("Employees.txt")}); }};
+    for (const WriteFault& fault : FaultsAtEveryStep(QStringLiteral("Employees.txt")))
+        faults.push_back([fault] { InjectWriteFault(fault); });
+    for (const auto& fault : faults) {
+        fault();
+        EXPECT_THROW(MakeYTDs(QDate(2026, 6, 15)), FileError);
+        InjectWriteFault(std::nullopt);
+        InjectReadFault({});
+        EXPECT_EQ(readFile(QStringLiteral("Employees.txt")), employees);
+        EXPECT_EQ(readFile(QStringLiteral("Employees/1001/PayRecords.txt")), history);
+    }
+    MakeYTDs(QDate(2026, 6, 15));
+    EXPECT_EQ(ReadEmployee(1).YTDGross, Money::fromCents(100000));
 }
 
 // Totals typed for an employee never paid here stand for the year of its pay rate's
