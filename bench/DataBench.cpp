@@ -26,6 +26,19 @@ void BM_MakeYTDs(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeYTDs)->Unit(benchmark::kMillisecond);
 
+// What the rebuild cannot do without: every pay history read whole, once, into one buffer.
+void BM_ReadEveryPayHistory(benchmark::State& state) {
+    bench::UseTenYearFolder();
+    QByteArray bytes;
+    for (auto _ : state)
+        for (int n = 1; n <= Employees; ++n) {
+            OpenRandomFile(PayRecordsFile(QString::number(1000 + n)), PayRecord::Length).readAll(bytes);
+            benchmark::DoNotOptimize(bytes.data());
+        }
+    state.SetItemsProcessed(state.iterations() * Employees * WeeksPerEmployee);
+}
+BENCHMARK(BM_ReadEveryPayHistory)->Unit(benchmark::kMillisecond);
+
 void BM_RecordCount(benchmark::State& state) {
     bench::UseTenYearFolder();
     for (auto _ : state)

@@ -264,10 +264,10 @@ int frmMain::LoadW2Grid() {
     // read stops the W-2 figures with the file as it was.
     const std::optional<WageMaximum> maximum = LoadTaxVariables();
     if (!maximum) return -1;
-    // Employees never paid here keep the totals typed for this year in the file; the
-    // grid shows zeros for them, as for every year without their pay records.
+    // Employees never paid here keep the totals typed for them in the file; the grid
+    // shows them in their year only, zeros in every other.
     MakeYTDs(QDate(year, 1, 1));
-    const std::vector<EmployeeYearRow> rows = GatherEmployeeYear(maximum->amount, year == Today().year());
+    const std::vector<EmployeeYearRow> rows = GatherEmployeeYear(maximum->amount, year);
     if (rows.empty()) {
         MsgBox(QStringLiteral("No Employee Records exist for the date range Selected"));
         return 0;

@@ -2,9 +2,10 @@
 
 #include "DataFileNames.h"
 #include "DataFiles.h"
+#include "PayFiles.h"
 #include "Records.h"
 
-std::vector<EmployeeYearRow> GatherEmployeeYear(std::optional<Money> socialSecurityMaximum, bool thisYear) {
+std::vector<EmployeeYearRow> GatherEmployeeYear(std::optional<Money> socialSecurityMaximum, int year) {
     std::vector<EmployeeYearRow> rows;
     const int count = RecordCount(EmployeeFile, EmployeeRecord::Length);
     if (count == 0) return rows;
@@ -12,7 +13,7 @@ std::vector<EmployeeYearRow> GatherEmployeeYear(std::optional<Money> socialSecur
     rows.reserve(static_cast<std::size_t>(count));
     for (int n = 0; n < count; ++n) {
         auto e = all.get<EmployeeRecord>(n + 1).value_or(EmployeeRecord{});
-        if (!thisYear && RecordCount(PayRecordsFile(QString::number(1001 + n)), PayRecord::Length) == 0)
+        if (TypedTotalsYear(e) != year && !PaidHere(TrimmedField(e.EmployeeNo)))
             for (const auto& field : YearToDateFields)
                 e.*(field.second) = Money();
         Money federal = e.YTDFederal;

@@ -25,10 +25,11 @@ struct EmployeeYearRow {
     Money Insurance;
 };
 
-// One row per record of Employees.txt from its year-to-date totals as they stand.
-// The Social Security wages stop at the maximum; no maximum ("None") leaves them whole.
-// An employee never paid through the program has only the totals typed for this year:
-// for another year (thisYear false) those show as zeros. Throws FileError.
-std::vector<EmployeeYearRow> GatherEmployeeYear(std::optional<Money> socialSecurityMaximum, bool thisYear = true);
+// One row per record of Employees.txt from its year-to-date totals as they stand, rebuilt
+// for the year (MakeYTDs). The Social Security wages stop at the maximum; no maximum
+// ("None") leaves them whole. An employee never paid through the program has only the
+// totals typed for their year (TypedTotalsYear): for another year those show as zeros.
+// Throws FileError.
+std::vector<EmployeeYearRow> GatherEmployeeYear(std::optional<Money> socialSecurityMaximum, int year);
 // The grid's eleven cells of a row: number, SSN and name, then the amounts as currency.
 std::array<QString, 11> W2GridCells(const EmployeeYearRow& row);

@@ -32,60 +32,78 @@ constexpr std::array<int, YearToDateFields.size()> AmountOffsets = [] {
 static_assert(PayDateOffset >= 0 &&
               std::ranges::none_of(AmountOffsets, [](int offset) { return offset < 0; }));
 
-QByteArray payHistory(const QString& payRecords) {
-    return OpenRandomFile(payRecords, PayRecord::Length).readAll();
+// The pay records the year-to-date totals are taken from: the whole records of the
+// employee's pay history, in their order (every record but what a crash left); empty
+// when the employee was never paid here (no history, or an empty one). A history that is
+// not whole is told once.
+QByteArray wholePayRecords(const QString& employeeNo) {
+    const QString payRecords = PayRecordsFile(employeeNo);
+    if (!FileExistsOrThrow(payRecords)) return {};
+    QByteArray bytes = OpenRandomFile(payRecords, PayRecord::Length).readAll();
+    const QString path = DataPath(payRecords);
+    // Read once and judged on those bytes: every record of every history passes here at
+    // each rebuild, and a whole history is taken as it is.
+    if (RecordsWhole(path, bytes)) return bytes;
+    TellDamaged(payRecords,
+                QStringLiteral("The year-to-date totals of employee %1 were taken from its whole records.")
+                    .arg(employeeNo));
+    return SplitRecords(path, bytes)->whole;
 }
 
-// Adds up the amounts of the first count pay records of the file's bytes that fall in
-// the year on a day before beforeDay, but for those of the day left out (when it is not
-// null). Only the date and the amounts of each record are taken from its bytes;
-// CurrentPayRecord ends holding the last record, as if each record had been read into
-// it in turn.
-Totals yearTotals(QByteArray bytes, const QString& payRecords, int count, int year, QDate leftOut = {},
+// Adds up the amounts of the whole pay records that fall in the year on a day before
+// beforeDay, but for those of the day left out (when it is not null). Only the date and
+// the amounts of each record are taken from its bytes; CurrentPayRecord ends holding the
+// last record, as if each record had been read into it in turn.
+Totals yearTotals(QByteArrayView records, const QString& payRecords, int year, QDate leftOut = {},
                   double beforeDay = std::numeric_limits<double>::infinity()) {
     Totals totals{};
-    // The count is rounded: a last record that the end cuts short reads with zeros.
-    const qsizetype needed = qsizetype{count} * PayRecord::Length;
-    if (bytes.size() < needed) bytes.append(needed - bytes.size(), '\0');
-    const QByteArrayView all(bytes);
-    for (int n = 0; n < count; ++n) {
-        const QByteArrayView record = all.sliced(qsizetype{n} * PayRecord::Length, PayRecord::Length);
+    // The year as a range of day numbers, so that no record's date is worked out in full:
+    // a date's day is its whole part, and from 1900 on the days are positive.
+    const double first = OleDateOf(QDate(year, 1, 1));
+    const double next = OleDateOf(QDate(year + 1, 1, 1));
+    const auto inYear = [&](double payDate) {
+        return first > 0 ? payDate >= first && payDate < next : YearOfOle(payDate) == year;
+    };
+    const qsizetype count = records.size() / PayRecord::Length;
+    for (qsizetype n = 0; n < count; ++n) {
+        const QByteArrayView record = records.sliced(n * PayRecord::Length, PayRecord::Length);
         const double payDate = StoredDate(record, PayDateOffset);
-        if (YearOfOle(payDate) != year || std::floor(payDate) >= beforeDay ||
+        if (!inYear(payDate) || std::floor(payDate) >= beforeDay ||
             (!leftOut.isNull() && DateOfOle(payDate) == leftOut))
             continue;
         for (size_t i = 0; i < totals.size(); ++i)
             AddStoredAmount(totals[i], StoredMoney(record, AmountOffsets[i]), payRecords);
     }
-    CurrentPayRecord = PayRecord::decode(all.sliced(needed - PayRecord::Length, PayRecord::Length));
+    if (count > 0) CurrentPayRecord = PayRecord::decode(records.sliced((count - 1) * PayRecord::Length));
     return totals;
 }
 
-// Sets the employee's totals from its pay records of the year; false when it has none.
-bool TotalsFromPayRecords(EmployeeRecord& employee, int year, QDate leftOut = {}) {
-    const QString payRecords = PayRecordsFile(TrimmedField(employee.EmployeeNo));
-    const int count = RecordCount(payRecords, PayRecord::Length);
-    // Never paid: the totals typed on the employee screen stay.
-    if (count == 0) return false;
-    // Totals built from a damaged history would be wrong, and every later run's bases
-    // with them: the stored ones stay until the history reads whole.
-    QByteArray bytes = payHistory(payRecords);
-    if (!RecordsWhole(DataPath(payRecords), bytes)) {
-        TellDamaged(payRecords, QStringLiteral("The year-to-date totals of employee %1 were left as they were.")
-                                    .arg(TrimmedField(employee.EmployeeNo)));
-        return false;
-    }
-    const Totals totals = yearTotals(std::move(bytes), payRecords, count, year, leftOut);
+// Where an employee's totals for a year come from.
+enum class TotalsSource {
+    PayRecords,     // the pay history: the totals are set from its records of the year
+    Typed,          // never paid here: the totals typed for the year stand
+    TypedOtherYear, // never paid here, and the totals typed are of another year: none for this one
+};
+
+// Sets the employee's totals from the whole pay records of the year, when it was paid here.
+TotalsSource TotalsFromPayRecords(EmployeeRecord& employee, int year, QDate leftOut = {}) {
+    const QString employeeNo = TrimmedField(employee.EmployeeNo);
+    const QByteArray records = wholePayRecords(employeeNo);
+    if (records.isEmpty() && !PaidHere(employeeNo))
+        return TypedTotalsYear(employee) == year ? TotalsSource::Typed : TotalsSource::TypedOtherYear;
+    const Totals totals = yearTotals(records, PayRecordsFile(employeeNo), year, leftOut);
     for (size_t i = 0; i < totals.size(); ++i)
         employee.*(YearToDateFields[i].second) = totals[i];
-    return true;
+    return TotalsSource::PayRecords;
 }
 
 // Rebuilds the totals of the first EmployeeCount records of the employee file in memory.
 void RebuildYTDs(RecordFileImage& employees, int year, QDate leftOut = {}) {
     for (std::int32_t r = 1; r <= EmployeeCount; ++r) {
         CurrentEmployee = employees.get<EmployeeRecord>(r).value_or(EmployeeRecord{});
-        if (TotalsFromPayRecords(CurrentEmployee, year, leftOut)) employees.put(r, CurrentEmployee);
+        // Typed totals stay on file whatever the year: they are the only record of theirs.
+        if (TotalsFromPayRecords(CurrentEmployee, year, leftOut) == TotalsSource::PayRecords)
+            employees.put(r, CurrentEmployee);
     }
 }
 
@@ -108,15 +126,24 @@ void MakeYTDs(double oleDate) {
 }
 
 void SetYTDsOfYear(EmployeeRecord& employee, QDate date) {
-    TotalsFromPayRecords(employee, date.year());
+    if (TotalsFromPayRecords(employee, date.year()) == TotalsSource::TypedOtherYear)
+        for (const auto& field : YearToDateFields)
+            employee.*(field.second) = Money();
+}
+
+bool PaidHere(const QString& employeeNo) {
+    const QString payRecords = PayRecordsFile(employeeNo);
+    return FileExistsOrThrow(payRecords) && QFileInfo(DataPath(payRecords)).size() > 0;
+}
+
+int TypedTotalsYear(const EmployeeRecord& employee) {
+    return YearOfOle(employee.RateEffectiveDate);
 }
 
 Money YearGrossUpTo(const QString& employeeNo, double date) {
-    const QString payRecords = PayRecordsFile(employeeNo);
-    const int count = RecordCount(payRecords, PayRecord::Length);
-    if (count == 0) return Money();
     static_assert(YearToDateFields[0].first == &PayRecord::Gross);
-    return yearTotals(payHistory(payRecords), payRecords, count, YearOfOle(date), {}, std::floor(date) + 1)[0];
+    return yearTotals(wholePayRecords(employeeNo), PayRecordsFile(employeeNo), YearOfOle(date), {},
+                      std::floor(date) + 1)[0];
 }
 
 void ClearYTDs() {

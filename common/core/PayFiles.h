@@ -12,18 +12,26 @@
 // and the year-to-date totals kept in the employee records.
 
 // Rebuilds the eleven year-to-date totals of every employee in Employees.txt from
-// the pay records dated in the calendar year of the date. An employee with no pay
-// records (no file, or an empty one) keeps the totals it has; one with pay records
-// but none in that year gets zeros.
+// the whole pay records dated in the calendar year of the date (what a crash left of a
+// pay history is told once and left out). An employee never paid here (PaidHere) keeps
+// the totals typed for it, which count for their year only (TypedTotalsYear); one with
+// pay records but none in that year gets zeros.
 void MakeYTDs(QDate date);
 void MakeYTDs(double oleDate);
 // MakeYTDs as the pay histories will read once the pay records of the day left out are
 // gone: an employee all of whose pay records are of that day gets zeros.
 void MakeYTDsWithout(QDate date, QDate leftOut);
 // Sets the employee's eleven totals to those MakeYTDs rebuilds for the year of the date,
-// without writing Employees.txt. Throws FileError.
+// without writing Employees.txt: an employee never paid here has its typed totals in
+// their year and none in another. Throws FileError.
 void SetYTDsOfYear(EmployeeRecord& employee, QDate date);
-// The gross of the employee's pay records dated in the calendar year of the date, on its
+// Whether the employee was paid here: its pay history holds something. Throws FileError.
+bool PaidHere(const QString& employeeNo);
+// The year the totals of an employee never paid here were typed for: the year of its pay
+// rate's effective date, the date the screen sets when the employee is entered and from
+// which this program pays it.
+int TypedTotalsYear(const EmployeeRecord& employee);
+// The gross of the employee's whole pay records dated in the calendar year of the date, on its
 // day or earlier: the year's wages that a pay of that date follows. Throws FileError.
 Money YearGrossUpTo(const QString& employeeNo, double date);
 // Sets the eleven year-to-date totals of every employee record to zero.

@@ -2,6 +2,7 @@
 
 #include "FileRestore.h"
 #include "SafeWrite.h"
+#include "WholeRules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,17 +113,19 @@ QByteArray RewriteLock::bytesFrom(std::int64_t offset) {
 }
 
 bool IsRecordFile(const QString& path) {
+    const DataFileKind* kind = DataFileKindOf(path);
+    if (!kind || kind->recordLength == 0) return false;
     const QString folder = QDir::cleanPath(ProgramFolder());
-    const QString clean = QDir::cleanPath(path);
-    const QFileInfo file(clean);
-    const QString name = file.fileName();
-    const auto named = [&name](const char* known) {
-        return name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0;
-    };
-    if (file.path() == folder)
-        return named("Employees.txt") || named("SummaryRecords.txt") || named("TempRegister.txt") ||
-               named("CheckRegister.txt") || named("PayrollCheckRegister.txt");
-    return named("PayRecords.txt") && QFileInfo(file.path()).path() == folder + QLatin1String("/Employees");
+    const QString where = QFileInfo(QDir::cleanPath(path)).path();
+    switch (kind->place) {
+    case DataFilePlace::ProgramFolderItself:
+        return where == folder;
+    case DataFilePlace::EmployeeFolder:
+        return QFileInfo(where).path() == folder + QLatin1String("/Employees");
+    case DataFilePlace::Anywhere:
+        break;
+    }
+    return false;
 }
 
 std::unique_ptr<RewriteLock> LockForReplace(const QString& path) {
@@ -203,13 +206,23 @@ std::int32_t RandomFile::append(const QByteArray& record) {
     checkRecord(path_, record, recordLength_);
     if (!file_->isWritable())
         throw FileError(path_, QStringLiteral("It could not be written: it can only be read."));
-    std::optional<RecordLock> lock;
-    lockNamedFile(lock);
-    const std::int64_t count = roundedCount(length(), recordLength_);
-    if (count >= std::numeric_limits<std::int16_t>::max())
-        throw FileError(path_, QStringLiteral("It holds more records than the program can handle."));
-    const auto recordNumber = static_cast<std::int32_t>(count + 1);
-    appendAt(recordNumber, count * recordLength_, padded(record, recordLength_));
+    std::int32_t recordNumber = 0;
+    bool overCutRecord = false;
+    {
+        std::optional<RecordLock> lock;
+        lockNamedFile(lock);
+        const std::int64_t count = roundedCount(length(), recordLength_);
+        if (count >= std::numeric_limits<std::int16_t>::max())
+            throw FileError(path_, QStringLiteral("It holds more records than the program can handle."));
+        recordNumber = static_cast<std::int32_t>(count + 1);
+        // A last record cut below half its length counts as none: the new record takes its place.
+        overCutRecord = length() > count * recordLength_;
+        appendAt(recordNumber, count * recordLength_, padded(record, recordLength_));
+    }
+    if (overCutRecord && path_.startsWith(ProgramFolder()))
+        TellDamaged(
+            QStringView(path_).sliced(ProgramFolder().size()),
+            QStringLiteral("Its last record, cut short, was written over by record %1.").arg(recordNumber));
     return recordNumber;
 }
 

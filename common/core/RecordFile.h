@@ -43,7 +43,9 @@ public:
     // Appends the record after the records the file holds at this moment (counted as
     // RecordCount counts them), while no other program of the suite appends to it, so
     // that records another program appended since this one last counted stay as they
-    // are. Returns the record's number. More than a 16-bit count throws FileError.
+    // are. A last record cut below half its length counts as none and is written over:
+    // the user is told (TellDamaged). Returns the record's number. More than a 16-bit
+    // count throws FileError.
     std::int32_t append(const QByteArray& record);
     // The whole file in one read (sweeps decode the records from it in memory).
     QByteArray readAll();

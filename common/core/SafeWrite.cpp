@@ -115,14 +115,8 @@ QString whereItLies(const QString& path) {
 } // namespace
 
 bool HoldsPayData(const QString& path) {
-    static const QStringList names{QStringLiteral("Employees.txt"),        QStringLiteral("PayRecords.txt"),
-                                   QStringLiteral("EmployeeUpdate.txt"),   QStringLiteral("SummaryRecords.txt"),
-                                   QStringLiteral("SummaryUpdate.txt"),    QStringLiteral("PayrollCheckRegister.txt"),
-                                   QStringLiteral("CheckRegister.txt"),    QStringLiteral("TempRegister.txt")};
-    const QString name = QFileInfo(path).fileName();
-    return names.contains(name, Qt::CaseInsensitive) ||
-           name.startsWith(QLatin1String("PayrollRecords "), Qt::CaseInsensitive) ||
-           name.startsWith(QLatin1String("SummaryOffload "), Qt::CaseInsensitive);
+    const DataFileKind* kind = DataFileKindOf(path);
+    return kind && kind->payData;
 }
 
 void KeepPayDataPrivate(int handle, const QString& path) {

@@ -19,19 +19,17 @@ using datafiles::readWholeFile;
 
 namespace {
 
-// A text field holds no control byte; a field that was never written may end in the
-// zero bytes that readers drop (TrimmedField). What the text says (a date another
-// program wrote its own way) is the business of the program that reads it.
-// Every record of every pay history passes here at each totals rebuild: the loops run
-// without an early exit so that they stay cheap.
+// A text field holds what was typed into it, padded with blanks: any byte but zero, as
+// older versions kept control characters a paste put in. Only a field that was never
+// written holds zeros, and then from some point to its end; text after a zero is what a
+// power cut or a stray write leaves (TrimmedField drops a zero tail).
+// Every record of every pay history passes here at each totals rebuild: the loop runs
+// without an early exit so that it stays cheap.
 bool holdsText(QByteArrayView bytes) {
-    const char* const end = bytes.data() + bytes.size();
     const void* const zero = std::memchr(bytes.data(), '\0', std::size_t(bytes.size()));
-    const char* const textEnd = zero ? static_cast<const char*>(zero) : end;
+    if (!zero) return true;
     bool stray = false;
-    for (const char* c = bytes.data(); c != textEnd; ++c)
-        stray |= static_cast<unsigned char>(*c) < 0x20;
-    for (const char* c = textEnd; c != end; ++c)
+    for (const char* c = static_cast<const char*>(zero); c != bytes.data() + bytes.size(); ++c)
         stray |= *c != '\0';
     return !stray;
 }
@@ -56,32 +54,40 @@ template <class R> bool wholeRecord(QByteArrayView record) {
     return text;
 }
 
-// What a file of the sets must hold to read whole: whole records of a length, each one
-// whole (wholeRecord), or the items its loader reads, each of its kind ("T12F2": twelve texts,
-// then two check boxes; see DelimitedReader::holdsLayout). Files the sets do not know
-// always read whole.
-struct WholeRule {
-    const char* name;
-    int recordLength;
-    bool (*whole)(QByteArrayView record);
-    const char* layout;
-};
-constexpr WholeRule WholeRules[] = {
-    {"MyBusinessData.txt", 0, nullptr, "T9"},
-    {"Deductions.txt", 0, nullptr, "T8"},
-    {"PayrollInfo.txt", 0, nullptr, "F3"},
-    {"TaxTable.txt", 0, nullptr, "T224"},
-    {"TaxVariables.txt", 0, nullptr, "T12F2"},
-    {"PercentageTable.txt", 0, nullptr, "T224"},
-    {"SummaryRecords.txt", SummaryRecord::Length, wholeRecord<SummaryRecord>, nullptr},
-    {"PayrollCheckRegister.txt", RegisterEntry::Length, wholeRecord<RegisterEntry>, nullptr},
-    {"CheckRegister.txt", RegisterEntry::Length, wholeRecord<RegisterEntry>, nullptr},
-    {"StateTaxes.txt", 0, nullptr, "T153"},
-    {"NonResidentTaxTable.txt", 0, nullptr, "T8"},
-    // Not of the sets, but a copy of one of their files that the tax settings load.
-    {"MasterTaxVariables.txt", 0, nullptr, "T12F2"},
-    // Not of the sets either: an employee's pay history, which the totals are rebuilt from.
-    {"PayRecords.txt", PayRecord::Length, wholeRecord<PayRecord>, nullptr},
+using enum DataFilePlace;
+
+// The data files the programs know by name. A name ending in a blank begins the names of a
+// kind ("SummaryOffload 2025.txt"). Item files carry the layout of the items their loader
+// reads ("T12F2": twelve texts, then two check boxes; see DelimitedReader::holdsLayout);
+// record files their record length and the rule of a whole record. Files named here
+// nowhere always read whole and hold no pay data.
+constexpr DataFileKind DataFileKinds[] = {
+    {"MyBusinessData.txt", Anywhere, 0, nullptr, "T9", false},
+    {"Deductions.txt", Anywhere, 0, nullptr, "T8", false},
+    {"PayrollInfo.txt", Anywhere, 0, nullptr, "F3", false},
+    {"TaxTable.txt", Anywhere, 0, nullptr, "T224", false},
+    {"TaxVariables.txt", Anywhere, 0, nullptr, "T12F2", false},
+    {"PercentageTable.txt", Anywhere, 0, nullptr, "T224", false},
+    {"StateTaxes.txt", Anywhere, 0, nullptr, "T153", false},
+    {"NonResidentTaxTable.txt", Anywhere, 0, nullptr, "T8", false},
+    // A copy of one of the files above that the tax settings load.
+    {"MasterTaxVariables.txt", Anywhere, 0, nullptr, "T12F2", false},
+    {"Employees.txt", ProgramFolderItself, EmployeeRecord::Length, wholeRecord<EmployeeRecord>, nullptr,
+     true},
+    {"SummaryRecords.txt", ProgramFolderItself, SummaryRecord::Length, wholeRecord<SummaryRecord>, nullptr,
+     true},
+    {"PayrollCheckRegister.txt", ProgramFolderItself, RegisterEntry::Length, wholeRecord<RegisterEntry>,
+     nullptr, true},
+    {"CheckRegister.txt", ProgramFolderItself, RegisterEntry::Length, wholeRecord<RegisterEntry>, nullptr,
+     true},
+    {"TempRegister.txt", ProgramFolderItself, RegisterEntry::Length, wholeRecord<RegisterEntry>, nullptr,
+     true},
+    {"PayRecords.txt", EmployeeFolder, PayRecord::Length, wholeRecord<PayRecord>, nullptr, true},
+    // The update copies of a rewrite and the copies of an offloaded year.
+    {"EmployeeUpdate.txt", Anywhere, 0, nullptr, nullptr, true},
+    {"SummaryUpdate.txt", Anywhere, 0, nullptr, nullptr, true},
+    {"SummaryOffload ", Anywhere, 0, nullptr, nullptr, true},
+    {"PayrollRecords ", Anywhere, 0, nullptr, nullptr, true},
 };
 static_assert(3 * StateCount == 153, "StateTaxes.txt holds three items per state");
 
@@ -98,34 +104,46 @@ QString layoutKinds(const char* layout) {
     return kinds;
 }
 
-const WholeRule* wholeRuleOf(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const auto rule = std::ranges::find_if(WholeRules, [&name](const WholeRule& r) {
-        return name.compare(QLatin1String(r.name), Qt::CaseInsensitive) == 0;
-    });
-    return rule == std::end(WholeRules) ? nullptr : rule;
+// The record rule of the file at the path; nullptr for a file that has none.
+const DataFileKind* recordRuleOf(const QString& path) {
+    const DataFileKind* kind = DataFileKindOf(path);
+    return kind && kind->whole ? kind : nullptr;
 }
 
 } // namespace
 
+const DataFileKind* DataFileKindOf(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const auto kind = std::ranges::find_if(DataFileKinds, [&name](const DataFileKind& k) {
+        const QLatin1String known(k.name);
+        return known.endsWith(QLatin1Char(' ')) ? name.startsWith(known, Qt::CaseInsensitive)
+                                                : name.compare(known, Qt::CaseInsensitive) == 0;
+    });
+    return kind == std::end(DataFileKinds) ? nullptr : kind;
+}
+
 std::optional<RecordParts> SplitRecords(const QString& path) {
-    const WholeRule* rule = wholeRuleOf(path);
-    if (!rule || rule->recordLength == 0) return std::nullopt;
-    const QByteArray bytes = readWholeFile(path);
+    if (!recordRuleOf(path)) return std::nullopt;
+    return SplitRecords(path, readWholeFile(path));
+}
+
+std::optional<RecordParts> SplitRecords(const QString& path, QByteArrayView bytes) {
+    const DataFileKind* rule = recordRuleOf(path);
+    if (!rule) return std::nullopt;
     RecordParts parts;
     parts.recordLength = rule->recordLength;
     qsizetype at = 0;
     for (; at + rule->recordLength <= bytes.size(); at += rule->recordLength) {
-        const QByteArrayView record = QByteArrayView(bytes).sliced(at, rule->recordLength);
+        const QByteArrayView record = bytes.sliced(at, rule->recordLength);
         (rule->whole(record) ? parts.whole : parts.damaged) += record;
     }
-    parts.damaged += QByteArrayView(bytes).sliced(at);
+    parts.damaged += bytes.sliced(at);
     return parts;
 }
 
 bool RecordsWhole(const QString& path, QByteArrayView bytes) {
-    const WholeRule* rule = wholeRuleOf(path);
-    if (!rule || rule->recordLength == 0) return true;
+    const DataFileKind* rule = recordRuleOf(path);
+    if (!rule) return true;
     if (bytes.size() % rule->recordLength != 0) return false;
     for (qsizetype at = 0; at < bytes.size(); at += rule->recordLength)
         if (!rule->whole(bytes.sliced(at, rule->recordLength))) return false;
@@ -152,20 +170,24 @@ int RecordsAddedSince(const QString& path, const QString& olderCopy) {
 }
 
 bool ReadsWhole(const QString& path) {
-    const WholeRule* rule = wholeRuleOf(path);
-    if (!rule) return true;
-    const std::int64_t size = QFileInfo(path).size();
-    // No writer of the sets leaves an empty file behind: it is what a failed write left.
-    if (size == 0) return false;
+    const DataFileKind* rule = DataFileKindOf(path);
+    if (!rule || (!rule->whole && !rule->layout)) return true;
+    const QFileInfo file(path);
+    // A missing file holds nothing that could stand in for a copy.
+    if (!file.exists()) return false;
+    const std::int64_t size = file.size();
     // A file that cannot be read is not damaged: its FileError goes to the caller.
-    if (rule->recordLength > 0)
+    if (rule->whole)
+        // An empty record file holds no record yet; it is whole.
         return size / rule->recordLength <= std::numeric_limits<std::int16_t>::max() &&
                RecordsWhole(path, readWholeFile(path));
+    // No writer of an item file leaves it empty: it is what a failed write left.
+    if (size == 0) return false;
     DelimitedReader in(readWholeFile(path));
     return in.holdsLayout(layoutKinds(rule->layout));
 }
 
 QString WholeLayout(const QString& path) {
-    const WholeRule* rule = wholeRuleOf(path);
+    const DataFileKind* rule = DataFileKindOf(path);
     return rule && rule->layout ? layoutKinds(rule->layout) : QString();
 }

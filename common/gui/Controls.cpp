@@ -18,6 +18,32 @@ bool IsClickKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+QString WithoutControlCharacters(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\t')
+            kept += u' ';
+        else if (c.category() != QChar::Other_Control)
+            kept += c;
+    }
+    return kept;
+}
+
+void KeepNoControlCharacters(QLineEdit* box) {
+    // Keys type no control character; what the user pastes or drops comes in whole, and
+    // is mended as soon as it is in, the cursor staying after it.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        const QString kept = WithoutControlCharacters(text);
+        if (kept == text) return;
+        const qsizetype cursor = WithoutControlCharacters(text.left(box->cursorPosition())).size();
+        // As an edit of the user's, which can be undone: the box keeps its cursor.
+        box->selectAll();
+        box->insert(kept);
+        box->setCursorPosition(static_cast<int>(cursor));
+    });
+}
+
 namespace {
 
 class ClickAnswer : public QObject {
@@ -163,4 +189,5 @@ private:
 void SelectOnTyping(QComboBox* list) {
     if (list->findChild<QObject*>(TypingSelector::Name, Qt::FindDirectChildrenOnly) != nullptr) return;
     new TypingSelector(list);
+    if (list->lineEdit()) KeepNoControlCharacters(list->lineEdit());
 }

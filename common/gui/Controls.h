@@ -29,10 +29,18 @@ inline void ShowStartOfText(QLineEdit* box) {
     });
 }
 
+// Text boxes keep no control character, however it came in (a paste, a drop): a tab
+// becomes a blank, any other is dropped, so that no record holds one.
+QString WithoutControlCharacters(const QString& text);
+void KeepNoControlCharacters(QLineEdit* box);
+
 template <class W> W* NewControl(QWidget* parent, const QString& name) {
     auto* control = new W(parent);
     control->setObjectName(name);
-    if constexpr (std::is_base_of_v<QLineEdit, W>) ShowStartOfText(control);
+    if constexpr (std::is_base_of_v<QLineEdit, W>) {
+        KeepNoControlCharacters(control);
+        ShowStartOfText(control);
+    }
     return control;
 }
 

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include "Controls.h"
 #include "Globals.h"
 
 #include <QApplication>
@@ -108,7 +109,7 @@ std::optional<QString> QtDialogHandler::input(const QString& prompt, const QStri
     QString text = QInputDialog::getText(QApplication::activeWindow(), shownTitle(title), shownText(prompt),
                                          QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
-    return text;
+    return WithoutControlCharacters(text);
 }
 
 void QtDialogHandler::beep() { QApplication::beep(); }

@@ -328,12 +328,11 @@ int frmReports::LoadEmployeeData() {
     ClearEmployeeDataGrid();
     loadedYear_ = true;
     // The rebuild keeps the totals typed for employees never paid here (clearing them
-    // first would lose them for good); the grid shows them for this year only.
+    // first would lose them for good); the grid shows them in their year only.
     MakeYTDs(StartDate());
     const QString ssMaximum = TaxText(TaxBox::SocialSecurityMaximum);
-    const std::vector<EmployeeYearRow> rows =
-        GatherEmployeeYear(IsNoMaximum(ssMaximum) ? std::nullopt : std::optional<Money>(MoneyOf(ssMaximum)),
-                           StartDate().year() == Today().year());
+    const std::vector<EmployeeYearRow> rows = GatherEmployeeYear(
+        IsNoMaximum(ssMaximum) ? std::nullopt : std::optional<Money>(MoneyOf(ssMaximum)), StartDate().year());
     if (rows.empty()) {
         fgEmployeeData->setRows(2);
         fraEmployees->hide();

@@ -214,6 +214,32 @@ TEST_F(DataFilesTest, RandomFileWritesInPlaceAndAppendsAfterAGap) {
     EXPECT_EQ(file.readAll(), QByteArray("wxyz\0\0\0\0ef\0\0", 12));
 }
 
+// A last record cut below half its length counts as none, so the next record is written
+// over it: the user is told. One cut above half counts, and stays before the new one.
+TEST_F(DataFilesTest, AnAppendOverARecordCutShortTellsIt) {
+    static QStringList told;
+    const DamageNotice notice = SetDamageNotice(
+        [](QStringView name, const QString& leftAlone) { told << name.toString() + u' ' + leftAlone; });
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+        QStringList told;
+    } cases[] = {
+        {"/A.txt", "wxyz", "wxyzabcd", {}},
+        {"/B.txt", "w", "abcd", {"/B.txt Its last record, cut short, was written over by record 1."}},
+        {"/C.txt", "wxy", QByteArray("wxy\0abcd", 8), {}},
+    };
+    for (const auto& c : cases) {
+        told.clear();
+        writeFile(QLatin1String(c.name).sliced(1), c.before);
+        OpenRandomFile(QString::fromLatin1(c.name), 4).append("abcd");
+        EXPECT_EQ(readFile(QLatin1String(c.name).sliced(1)), c.after) << c.name;
+        EXPECT_EQ(told, c.told) << c.name;
+    }
+    SetDamageNotice(notice);
+}
+
 TEST_F(DataFilesTest, RandomFileInAMissingFolderFailsLoudly) {
     EXPECT_THROW(OpenRandomFile(u"/Employees/1001/PayRecords.txt", 151), FileError);
 }

@@ -4,6 +4,10 @@
 #include "Screen.h"
 #include "TestSupport.h"
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -138,4 +142,35 @@ TEST_F(KeyRulesTest, TabReachesEveryControlThatAnswersAClick) {
         EXPECT_TRUE(TabTo(&screen, control)) << control->metaObject()->className();
     // Moving through the list does not choose: only a highlighted item is a choice.
     EXPECT_EQ(screen.log, QStringList());
+}
+
+// What a paste puts in a text box or an editable list's box holds no control character:
+// a tab becomes a blank, line breaks and the rest go, and the cursor stays after it.
+TEST_F(KeyRulesTest, TextBoxesKeepNoControlCharacter) {
+    const struct {
+        bool list;
+        const char* before;
+        int cursor;
+        const char* pasted;
+        const char* after;
+        int cursorAfter;
+    } cases[] = {
+        {false, "", 0, "Ann\tLee", "Ann Lee", 7},
+        {false, "XY", 1, "\r\n1\x07", "X1Y", 2},
+        {true, "", 0, "\tReturn", " Return", 7},
+    };
+    for (const auto& c : cases) {
+        QWidget face;
+        auto* list = NewControl<QComboBox>(&face, QStringLiteral("cboList"));
+        list->setEditable(true);
+        SelectOnTyping(list);
+        QLineEdit* box = c.list ? list->lineEdit() : NewControl<QLineEdit>(&face, QStringLiteral("txtBox"));
+        box->setText(QString::fromLatin1(c.before));
+        box->setCursorPosition(c.cursor);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QCoreApplication::sendEvent(box, &paste);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.after)) << c.pasted;
+        EXPECT_EQ(box->cursorPosition(), c.cursorAfter) << c.pasted;
+    }
 }

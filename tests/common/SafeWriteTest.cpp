@@ -236,8 +236,12 @@ TEST_F(SafeWriteTest, ASetFileReadsWholeOnlyWithWholeRecordsOrAllItsItems) {
         dated.CheckDate = QLatin1String(date);
         foreignDates += dated.encode();
     }
+    // A tab pasted into a text box by an older version is text; text after the zeros that
+    // end a field never written is what a power cut leaves.
     QByteArray controlByte = entry;
-    controlByte[40] = '\x07';
+    controlByte[40] = '\t';
+    QByteArray textAfterZero = entry;
+    textAfterZero[40] = '\0';
     PayRecord paid;
     paid.PayDate = OleDateOf(QDate(2026, 1, 2));
     paid.EmployeeNo = QStringLiteral("1001");
@@ -245,7 +249,7 @@ TEST_F(SafeWriteTest, ASetFileReadsWholeOnlyWithWholeRecordsOrAllItsItems) {
     const Case cases[] = {
         {"SummaryRecords.txt", summary.repeated(2), true},
         {"SummaryRecords.txt", summary.repeated(2).chopped(1), false},
-        {"SummaryRecords.txt", {}, false},
+        {"SummaryRecords.txt", {}, true},
         {"PayrollCheckRegister.txt", entry.repeated(3), true},
         {"CheckRegister.txt", entry.repeated(3) + 'x', false},
         {"SummaryRecords.txt", summary.repeated(32768), false},
@@ -254,7 +258,9 @@ TEST_F(SafeWriteTest, ASetFileReadsWholeOnlyWithWholeRecordsOrAllItsItems) {
         {"SummaryRecords.txt", QByteArray(SummaryRecord::Length, 'x'), true},
         {"PayrollCheckRegister.txt", QByteArray(RegisterEntry::Length * 2, '\0'), false},
         {"CheckRegister.txt", entry + foreignDates, true},
-        {"CheckRegister.txt", entry + controlByte, false},
+        {"CheckRegister.txt", entry + controlByte, true},
+        {"CheckRegister.txt", entry + textAfterZero, false},
+        {"PayRecords.txt", pay.left(PayRecord::Length / 2 - 1), false},
         {"Employees/1001/PayRecords.txt", pay.repeated(2), true},
         {"Employees/1001/PayRecords.txt", QByteArray(PayRecord::Length, '\0'), false},
         {"Employees/1001/PayRecords.txt", pay + pay.left(100), false},

@@ -116,7 +116,7 @@ TEST_F(ReportDataTest, SocialSecurityWagesStopAtTheMaximumUnlessThereIsNone) {
     }
     testrecords::WriteEmployees(employees);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const auto rows = GatherEmployeeYear(cases[i].maximum);
+        const auto rows = GatherEmployeeYear(cases[i].maximum, TypedTotalsYear(employees[i]));
         ASSERT_EQ(rows.size(), std::size(cases));
         EXPECT_EQ(rows[i].FicaEarnings, Dollars(cases[i].expected)) << "case " << i;
         EXPECT_EQ(rows[i].Federal, Dollars(125));
@@ -240,7 +240,7 @@ TEST_F(ReportDataTest, AmountsTooLargeToAddUpReportTheirFileAsDamaged) {
              e.YTDExtraFederal = huge;
              testrecords::WriteEmployees({e});
          },
-         [&] { static_cast<void>(GatherEmployeeYear(std::nullopt)); }, EmployeeFile},
+         [&] { static_cast<void>(GatherEmployeeYear(std::nullopt, TypedTotalsYear(testrecords::Employee(1)))); }, EmployeeFile},
         {"two paychecks voided", [&] {
              RegisterEntry check{QStringLiteral("101"), QStringLiteral("6/1/2026"), QStringLiteral("Ann Lee"),
                                  QStringLiteral("900000000000000"), QStringLiteral("Employee Paycheck"),

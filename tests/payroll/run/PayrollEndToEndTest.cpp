@@ -34,6 +34,7 @@ protected:
         bob.MaritalStatus = 1;
         bob.Dependents = QStringLiteral("2");
         bob.YTDGross = Money::fromDollars(6500);
+        bob.RateEffectiveDate = OleDateOf(Today()); // typed this year, his first here
         EmployeeRecord cal =
             Worker(3, QStringLiteral("Cal Cole"), QStringLiteral("Daily"), QStringLiteral("$80.00"), 7);
         cal.Dependents = QStringLiteral("2");

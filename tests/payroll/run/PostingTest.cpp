@@ -1,12 +1,16 @@
 #include "Posting.h"
 
 #include "DataFiles.h"
+#include "EmployeeYear.h"
 #include "FileErrors.h"
 #include "Globals.h"
 #include "RecordSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using testrecords::AppendPayRecords;
 using testrecords::Employee;
@@ -80,15 +84,65 @@ TEST_F(PostingTest, NeverPaidEmployeeKeepsTypedTotals) {
     EXPECT_EQ(paidLastYear.Name, WithTypedTotals(3).Name.leftJustified(30));
 }
 
-TEST_F(PostingTest, ADamagedPayHistoryIsToldOnceAndItsEmployeeKeepsTheStoredTotals) {
-    WriteEmployees({WithTypedTotals(1), WithTypedTotals(2), Employee(3)});
+// A rebuild over a damaged history that fails at any step of writing Employees.txt, or
+// cannot read it, leaves every file as it was; the next one takes the whole records.
+TEST_F(PostingTest, ARebuildOverADamagedHistoryThatFailsChangesNothing) {
+    WriteEmployees({WithTypedTotals(1)});
+    AppendPayRecords(QStringLiteral("1001"), {Paycheck(QDate(2026, 3, 6), Money::fromCents(100000))});
+    QByteArray history = readFile(QStringLiteral("Employees/1001/PayRecords.txt"));
+    history += QByteArray(PayRecord::Length, '\0');
+    writeFile(QStringLiteral("Employees/1001/PayRecords.txt"), history);
+    const QByteArray employees = readFile(QStringLiteral("Employees.txt"));
+    std::vector<std::function<void()>> faults{[] { InjectReadFault({QStringLiteral("Employees.txt")}); }};
+    for (const WriteFault& fault : FaultsAtEveryStep(QStringLiteral("Employees.txt")))
+        faults.push_back([fault] { InjectWriteFault(fault); });
+    for (const auto& fault : faults) {
+        fault();
+        EXPECT_THROW(MakeYTDs(QDate(2026, 6, 15)), FileError);
+        InjectWriteFault(std::nullopt);
+        InjectReadFault({});
+        EXPECT_EQ(readFile(QStringLiteral("Employees.txt")), employees);
+        EXPECT_EQ(readFile(QStringLiteral("Employees/1001/PayRecords.txt")), history);
+    }
+    MakeYTDs(QDate(2026, 6, 15));
+    EXPECT_EQ(ReadEmployee(1).YTDGross, Money::fromCents(100000));
+}
+
+// Totals typed for an employee never paid here stand for the year of its pay rate's
+// effective date: the wage bases, the W-2 rows and the rebuilt file of another year have
+// none of them, and the file keeps them for their own year.
+TEST_F(PostingTest, TypedTotalsCountOnlyInTheYearTheyWereTypedFor) {
+    EmployeeRecord typed = WithTypedTotals(1);
+    typed.RateEffectiveDate = OleDateOf(QDate(2026, 2, 2));
+    WriteEmployees({typed});
+    const struct {
+        int year;
+        Money expected;
+    } cases[] = {{2026, Money::fromCents(777)}, {2027, Money()}, {2025, Money()}};
+    for (const auto& c : cases) {
+        EmployeeRecord year = ReadEmployee(1);
+        SetYTDsOfYear(year, QDate(c.year, 1, 5));
+        MakeYTDs(QDate(c.year, 1, 5));
+        const std::vector<EmployeeYearRow> rows = GatherEmployeeYear(std::nullopt, c.year);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].Gross, c.expected) << c.year;
+        for (const auto& field : YearToDateFields) {
+            EXPECT_EQ(year.*(field.second), c.expected) << c.year;
+            EXPECT_EQ(ReadEmployee(1).*(field.second), Money::fromCents(777)) << c.year;
+        }
+    }
+}
+
+TEST_F(PostingTest, ADamagedPayHistoryIsToldOnceAndItsEmployeesTotalsComeFromItsWholeRecords) {
+    WriteEmployees({WithTypedTotals(1), WithTypedTotals(2), Employee(3), WithTypedTotals(4)});
     PayRecord pay = Paycheck(QDate(2026, 3, 6), Money::fromCents(100000));
     pay.EmployeeNo = QStringLiteral("1002");
     // What a power cut leaves: zeros in place of the records, or a last record cut short.
     writeFile(QStringLiteral("Employees/1001/PayRecords.txt"), QByteArray(PayRecord::Length, '\0'));
     writeFile(QStringLiteral("Employees/1002/PayRecords.txt"), pay.encode() + pay.encode().left(60));
+    // Less than half a record, which counts as none.
+    writeFile(QStringLiteral("Employees/1004/PayRecords.txt"), pay.encode().left(60));
     AppendPayRecords(QStringLiteral("1003"), {Paycheck(QDate(2026, 3, 6), Money::fromCents(50000))});
-    const QByteArray kept = readFile(QStringLiteral("Employees.txt")).left(2 * EmployeeRecord::Length);
     // Told once the employee file's lock is let go, so that no other program's save waits
     // for the user's answer.
     static bool toldUnderLock;
@@ -101,16 +155,23 @@ TEST_F(PostingTest, ADamagedPayHistoryIsToldOnceAndItsEmployeeKeepsTheStoredTota
     MakeYTDs(QDate(2026, 6, 15));
     SetDamageNotice(notice);
     EXPECT_FALSE(toldUnderLock);
-    EXPECT_EQ(readFile(QStringLiteral("Employees.txt")).left(2 * EmployeeRecord::Length), kept);
+    // Never the stored totals, which may be of another year.
+    for (const auto& field : YearToDateFields) {
+        EXPECT_EQ(ReadEmployee(1).*(field.second), Money());
+        EXPECT_EQ(ReadEmployee(4).*(field.second), Money());
+    }
+    EXPECT_EQ(ReadEmployee(2).YTDGross, Money::fromCents(100000));
+    EXPECT_EQ(ReadEmployee(2).YTDFica, Money::fromCents(303));
     EXPECT_EQ(ReadEmployee(3).YTDGross, Money::fromCents(50000));
-    ASSERT_EQ(dialogs->shown.size(), 2u);
-    for (int n : {1, 2}) {
-        EXPECT_EQ(dialogs->shown[n - 1].title, QStringLiteral("Damaged File"));
+    ASSERT_EQ(dialogs->shown.size(), 3u);
+    for (int n : {1, 2, 4}) {
+        const auto& told = dialogs->shown[static_cast<std::size_t>(std::min(n, 3) - 1)];
+        EXPECT_EQ(told.title, QStringLiteral("Damaged File"));
         EXPECT_EQ(
-            dialogs->shown[n - 1].text,
+            told.text,
             QStringLiteral("The file Employees/100%1/PayRecords.txt is damaged: it does not hold all of its "
-                           "information.\r\nThe year-to-date totals of employee 100%1 were left as they "
-                           "were.")
+                           "information.\r\nThe year-to-date totals of employee 100%1 were taken from its "
+                           "whole records.")
                 .arg(n));
     }
 }

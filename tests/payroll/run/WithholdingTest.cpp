@@ -249,7 +249,7 @@ TEST_F(WithholdingTest, RunTotalsAreTheSumsOfTheChecksAndTheQuartersMatchTheW2) 
             quarters[i] += amounts[i];
     }
     EmployeeYearRow w2;
-    for (const EmployeeYearRow& row : GatherEmployeeYear(std::nullopt)) {
+    for (const EmployeeYearRow& row : GatherEmployeeYear(std::nullopt, 2025)) {
         w2.Gross += row.Gross;
         w2.Federal += row.Federal;
         w2.Fica += row.Fica;
