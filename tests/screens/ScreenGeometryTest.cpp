@@ -348,6 +348,9 @@ protected:
             testrecords::AppendPayRecords(employees.back().EmployeeNo, pay);
         }
         employees.front().PayRate = QStringLiteral("$1,234.56");
+        // The first employee's texts as long as their fields.
+        employees.front().Address = QStringLiteral("14821 Old Mill Creek Road Northwest");
+        employees.front().EmergencyContact = QStringLiteral("Rosalind Worthington-Delacroix");
         testrecords::WriteEmployees(employees);
         if (GetParam().files & BusinessFile) writeBusinessData();
         if (GetParam().files & Checkbooks) {
@@ -515,7 +518,8 @@ const ScreenCase Screens[] = {
                          [](frmEmployees& s) { s.lstEmployees->setCurrentRow(0); s.cmdEmployee_Click(EmployeeButton::Load); }),
       Step<frmEmployees>("personal", [](frmEmployees& s) { s.mnuPersonal_Click(); }),
       Step<frmEmployees>("taxes", [](frmEmployees& s) { s.mnuTaxes_Click(); }),
-      Step<frmEmployees>("new employee", [](frmEmployees& s) { s.mnuAdd_Click(); })}, {}, {}},
+      Step<frmEmployees>("new employee", [](frmEmployees& s) { s.mnuAdd_Click(); })}, {}, {},
+     {QStringLiteral("txtEmployee_0"), QStringLiteral("txtEmployee_1"), QStringLiteral("txtEmployee_8")}},
     {"new employee worksheet", BusinessFile, Open<frmNewEmployee>(), {}, {}, {}},
     {"backup and restore", BusinessFile, Open<frmArchive>(), {}, {}, {}},
     {"employee reports", BusinessFile, Open<frmEmpReports>(),
