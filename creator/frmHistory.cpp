@@ -81,7 +81,6 @@ void frmHistory::buildFace() {
     top->addWidget(Image2);
     top->addSpacing(16);
     lblCreating = NewControl<QLabel>(face, QStringLiteral("lblCreating"));
-    lblCreating->setMinimumWidth(320);
     top->addWidget(lblCreating, 1);
     page->addLayout(top);
 

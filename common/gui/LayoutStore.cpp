@@ -104,14 +104,15 @@ QRect OnAMonitor(QRect geometry) {
 
 namespace LayoutStore {
 
-void restore(const QString& settingsName, QWidget& screen) {
+bool restore(const QString& settingsName, QWidget& screen) {
     for (const Entry& e : ReadEntries()) {
         if (e.settingsName != settingsName || e.screenName != screen.objectName()) continue;
-        if (e.geometry.width() <= 0 || e.geometry.height() <= 0) return;
+        if (e.geometry.width() <= 0 || e.geometry.height() <= 0) return false;
         screen.setGeometry(OnAMonitor(e.geometry));
         if (e.maximized) screen.setWindowState(screen.windowState() | Qt::WindowMaximized);
-        return;
+        return true;
     }
+    return false;
 }
 
 void save(const QString& settingsName, QWidget& screen) {

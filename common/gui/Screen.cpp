@@ -14,10 +14,12 @@
 #include <QLayout>
 #include <QListView>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -112,6 +114,45 @@ std::function<void(int)>& endSlot() {
 
 } // namespace
 
+// The window manager places and frames a window after it is shown, at its own pace:
+// each time it moves, sizes or frames the window before the user has used it, the
+// window is fitted to the screen again, frame included.
+class WindowPlacement : public QObject {
+public:
+    explicit WindowPlacement(Screen* screen) : QObject(screen), screen_(screen) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (screen_->placing_ && !queued_) {
+                queued_ = true;
+                // Once the window has taken in its new place.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        queued_ = false;
+                        if (screen_->placing_) screen_->fitScreen();
+                    },
+                    Qt::QueuedConnection);
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            screen_->placing_ = false;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Screen* screen_;
+    bool queued_ = false;
+};
+
 // ---- The registry ------------------------------------------------------------------------------
 
 Screen* ScreenRegistry::find(std::type_index type) {
@@ -195,7 +236,8 @@ bool Screen::isActiveScreen() const {
 }
 
 void Screen::RestoreLayout() {
-    LayoutStore::restore(settingsName_, *this);
+    // A size kept from an earlier run is the user's: the window opens at it.
+    if (LayoutStore::restore(settingsName_, *this)) userSized_ = true;
 }
 
 void Screen::SaveLayout() {
@@ -261,11 +303,12 @@ void Screen::finishUnload() {
     deleteLater();
 }
 
-// Every window fits the monitor it opens on: it grows to show its grids and drop-down
-// lists whole when the monitor has the room, and neither it nor its least size is ever
-// larger than the monitor's free area (a grid wider than that scrolls sideways instead).
-// It grows as its content does (a frame shown), so that it opens as large as what it
-// shows and no larger.
+// Every window fits the monitor it is on: neither it nor its least size is ever larger
+// than the monitor's free area, frame included, and it lies wholly on that area. Until
+// the user sizes it, it grows to show what it holds (its grids and drop-down lists
+// whole) where the monitor has the room, so that it is as large as what it shows; it
+// grows no further when the same content comes again. Once the user has sized it, the
+// size is the user's, and a grid that holds more than it shows scrolls.
 void Screen::fitScreen() {
     const QScreen* monitor = screen();
     if (monitor == nullptr || isMaximized() || isFullScreen()) return;
@@ -275,23 +318,25 @@ void Screen::fitScreen() {
     if (minimumWidth() > room.width() || minimumHeight() > room.height())
         setMinimumSize(minimumSize().boundedTo(room));
     QSize wanted = size();
-    const QSize asked = sizeHint();
-    if (isVisible() && asked_.isValid()) wanted += (asked - asked_).expandedTo(QSize(0, 0));
-    if (isVisible()) asked_ = asked;
+    if (isVisible() && !userSized_) wanted = wanted.expandedTo(sizeHint());
     // The layout may share the added width with other controls: a few rounds.
     for (int round = 0; round < 3; ++round) {
         wanted = wanted.boundedTo(room);
-        for (const QWidget* control : wholeAtWidth()) {
-            const int cut = control->sizeHint().width() - control->width();
-            if (cut > 0) wanted.rwidth() = std::min(room.width(), std::max(wanted.width(), width() + cut));
-        }
+        if (!userSized_)
+            for (const QWidget* control : wholeAtWidth()) {
+                const int cut = control->sizeHint().width() - control->width();
+                if (cut > 0)
+                    wanted.rwidth() = std::min(room.width(), std::max(wanted.width(), width() + cut));
+            }
         if (wanted == size()) break;
+        fitted_ = wanted;
         resize(wanted);
         if (layout() != nullptr) layout()->activate();
         wanted = size();
     }
     setLeastSize(room);
     if (!isVisible()) return;
+    fitted_ = size();
     const QRect outer = frameGeometry();
     const QPoint inside(std::clamp(outer.left(), area.left(), area.right() + 1 - outer.width()),
                         std::clamp(outer.top(), area.top(), area.bottom() + 1 - outer.height()));
@@ -307,32 +352,36 @@ std::vector<QWidget*> Screen::wholeAtWidth() const {
     return controls;
 }
 
-// The window is never made smaller than its controls need, nor, while its grids show all
-// their columns, narrower than they need to stay so; nor is its least size larger than
-// the monitor.
+// The window is never made smaller than its controls need (a grid scrolls instead of
+// holding the window wide), nor is its least size larger than the monitor.
 void Screen::setLeastSize(QSize room) {
     if (layout() == nullptr) return;
-    bool grids = false;
-    int spare = width();
     for (QWidget* control : wholeAtWidth()) {
-        if (auto* box = qobject_cast<QComboBox*>(control)) {
-            // A drop-down list's choice shows whole at any width of the window.
-            if (box->minimumWidth() != box->sizeHint().width()) box->setMinimumWidth(box->sizeHint().width());
-            continue;
-        }
-        grids = true;
-        spare = std::min(spare, control->width() - control->sizeHint().width());
+        // A drop-down list's choice shows whole at any width of the window.
+        if (auto* box = qobject_cast<QComboBox*>(control);
+            box && box->minimumWidth() != box->sizeHint().width())
+            box->setMinimumWidth(box->sizeHint().width());
     }
-    QSize least = layout()->totalMinimumSize();
-    if (grids && spare >= 0) least.setWidth(std::max(least.width(), width() - spare));
-    least = least.boundedTo(room);
-    // Wrapped texts take more lines at the least width: the least height leaves them the room.
+    QSize least = layout()->totalMinimumSize().boundedTo(room);
+    // Wrapped texts take more lines at the least width: the least height leaves them the
+    // room, and where the monitor is not that high, the least width is as wide as they need
+    // to fit its height.
     const QWidget* face = centralWidget();
     if (face != nullptr && face->layout() != nullptr && face->layout()->hasHeightForWidth()) {
         const QSize around = size() - face->size();
-        least.setHeight(std::max(least.height(),
-                                 around.height() +
-                                     face->layout()->totalMinimumHeightForWidth(least.width() - around.width())));
+        const auto heightAt = [&](int width) {
+            return around.height() + face->layout()->totalMinimumHeightForWidth(width - around.width());
+        };
+        if (heightAt(least.width()) > room.height()) {
+            int narrow = least.width();
+            int wide = std::max(narrow, room.width());
+            while (wide - narrow > 1) {
+                const int middle = (narrow + wide) / 2;
+                (heightAt(middle) > room.height() ? narrow : wide) = middle;
+            }
+            least.setWidth(wide);
+        }
+        least.setHeight(std::max(least.height(), heightAt(least.width())));
         least = least.boundedTo(room);
     }
     if (least != minimumSize()) setMinimumSize(least);
@@ -343,6 +392,18 @@ bool Screen::event(QEvent* event) {
     // The layout has just taken in a change of its controls' sizes.
     if (event->type() == QEvent::LayoutRequest) fitScreen();
     return done;
+}
+
+void Screen::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // A size that neither the fit nor the least size made is the user's.
+    const auto byUser = [](int now, int fitted, int least) {
+        return now < fitted || (now > fitted && now > least);
+    };
+    if (isVisible() && fitted_.isValid() &&
+        (byUser(width(), fitted_.width(), minimumWidth()) ||
+         byUser(height(), fitted_.height(), minimumHeight())))
+        userSized_ = true;
 }
 
 void Screen::closeEvent(QCloseEvent* event) {
@@ -375,6 +436,11 @@ void Screen::showEvent(QShowEvent* event) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         SelectOnTyping(box);
     }
+    if (windowHandle() != nullptr && placement_ == nullptr) {
+        placement_ = new WindowPlacement(this);
+        windowHandle()->installEventFilter(placement_);
+    }
+    placing_ = true;
     fitScreen();
 }
 

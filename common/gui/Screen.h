@@ -59,6 +59,7 @@ protected:
     virtual void Form_Unload() {}
 
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -71,6 +72,7 @@ private:
     void finishUnload();
     void deactivate();
     void releaseWheelHook();
+    friend class WindowPlacement;
     void fitScreen();
     std::vector<QWidget*> wholeAtWidth() const;
     void setLeastSize(QSize room);
@@ -79,7 +81,13 @@ private:
     bool shown_ = false; // shown at least once, so its geometry is worth saving
     bool queryingUnload_ = false;
     bool unloaded_ = false;
-    QSize asked_; // the size its content asked for when last fitted while shown
+    // Sized by the user (now or in an earlier run): the window no longer grows for what
+    // it shows.
+    bool userSized_ = false;
+    QSize fitted_; // its size when last fitted while shown
+    // Shown and not yet used: the window manager may still place and frame it.
+    bool placing_ = false;
+    QObject* placement_ = nullptr; // what watches the window manager's placing
 };
 
 // The loaded screens of the program, in load order.

@@ -75,6 +75,17 @@ QLabel* NewPicture(QWidget* parent, const QString& name, QStyle::StandardPixmap 
     return picture;
 }
 
+// As wide as a text of the given length needs, in ordinary writing (letters of both
+// cases, digits and blanks), with the box's frame and the room it keeps beside its text.
+int WidthForCharacters(const QLineEdit* box, int length) {
+    static const QString writing =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789");
+    const int text =
+        (box->fontMetrics().horizontalAdvance(writing) * length + writing.size() - 1) / writing.size();
+    const int frame = 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    return text + frame + box->textMargins().left() + box->textMargins().right() + 4;
+}
+
 // A box that only shows a value: it looks like it, and the Tab key passes it by.
 void ShowOnly(QLineEdit* box) {
     box->setReadOnly(true);
@@ -125,7 +136,8 @@ void frmEmployees::setTabOrders() {
 QWidget* frmEmployees::buildListSide() {
     fraEmployees = NewControl<QGroupBox>(centralWidget(), QStringLiteral("fraEmployees"));
     fraEmployees->setTitle(QStringLiteral("Employees"));
-    fraEmployees->setFixedWidth(300);
+    // As wide as its list, buttons and photo need: the rest of the window is the employee's.
+    fraEmployees->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(fraEmployees);
 
     lblNoEmployees = NewControl<QLabel>(fraEmployees, QStringLiteral("lblNoEmployees"));
@@ -218,7 +230,11 @@ QLineEdit* frmEmployees::newBox(int index) {
     const int limit = TypingLimit(index);
     // Money and percent boxes limit what is typed in their key filter, so that an amount
     // shown in currency form is never cut.
-    if (limit > 0 && !IsKeyFilteredBox(index)) box->setMaxLength(limit);
+    if (limit > 0 && !IsKeyFilteredBox(index)) {
+        box->setMaxLength(limit);
+        // Room for the longest text the field holds.
+        box->setMinimumWidth(WidthForCharacters(box, limit));
+    }
     box->installEventFilter(this);
     return box;
 }
@@ -253,13 +269,16 @@ QGroupBox* frmEmployees::buildEmployeeFrame() {
     addBox(confidential, QStringLiteral("SSN"), 11);
     ckNonResident = NewControl<QCheckBox>(fraEmployee, QStringLiteral("ckNonResident"));
     ckNonResident->setText(QStringLiteral("Non-Resident Status"));
-    confidential->addRow(QString(), ckNonResident);
+    confidential->addRow(ckNonResident);
     DTStart = NewDatePicker(fraEmployee, QStringLiteral("DTStart"));
     confidential->addRow(Caption(QStringLiteral("Employment Start Date"), DTStart), DTStart);
     txtTermination = NewControl<QLineEdit>(fraEmployee, QStringLiteral("txtTermination"));
     txtTermination->setInputMask(QStringLiteral("99/99/9999;_"));
-    confidential->addRow(Caption(QStringLiteral("EmploymentTermination Date"), txtTermination),
-                         txtTermination);
+    // The longest caption of the column takes two lines rather than the general column's room.
+    QLabel* terminationCaption = Caption(QStringLiteral("EmploymentTermination Date"), txtTermination);
+    terminationCaption->setWordWrap(true);
+    terminationCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    confidential->addRow(terminationCaption, txtTermination);
     dtEffective = NewDatePicker(fraEmployee, QStringLiteral("dtEffective"));
     confidential->addRow(Caption(QStringLiteral("Pay Rate Effective Date"), dtEffective), dtEffective);
     cboPayStatus = NewList(fraEmployee, QStringLiteral("cboPayStatus"), PayStatusEntries());
@@ -269,8 +288,15 @@ QGroupBox* frmEmployees::buildEmployeeFrame() {
     confidential->addRow(Caption(QStringLiteral("Pay Frequency"), cboFrequency), cboFrequency);
     addBox(confidential, QStringLiteral("Additional Withholding "), 12);
     grid->addLayout(confidential, 1, 1);
+    // The confidential boxes hold short values (the longest an SSN of 11 characters);
+    // the general column holds the long texts (names, addresses) and takes the room the
+    // confidential column leaves.
+    for (QLineEdit* box :
+         {txtEmployee[EmployeeBox::EmployeeNo], txtEmployee[EmployeeBox::SSN],
+          txtEmployee[EmployeeBox::PayRate], txtEmployee[EmployeeBox::ExtraWithholding], txtTermination})
+        box->setMaximumWidth(WidthForCharacters(box, 11));
     grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(1, 0);
 
     // The number is the one the screen assigned or loaded: shown, never typed.
     ShowOnly(txtEmployee[EmployeeBox::EmployeeNo]);

@@ -3,9 +3,11 @@
 // it opens with, when the user makes it larger and at its least size: no text is cut
 // (a heading, a cell, a list entry, a box's text, a label, a button), a cell's text
 // keeps clear of the grid lines, no control covers another or runs out of its frame,
-// every grid shows all of its columns wherever the window can be that wide, and the
-// window fits on the screen. On the smallest screen (1024 x 768) a grid or a box may be
-// narrower than what it holds: the grid's columns are then reached with its scroll bar,
+// every grid shows all of its columns at the opening size wherever the window can be
+// that wide, and the window fits on the screen where a window manager places it. The
+// window keeps each size the user gives it and never grows by itself as its content
+// changes: a grid then scrolls, its scroll bar in view. On the smallest screen
+// (1024 x 768) a grid or a box may be narrower than what it holds: the grid's columns are then reached with its scroll bar,
 // in view, and the box shows the start of its text. A new screen is covered by adding a
 // row to the table at the end.
 #include "../labels/LabelFiles.h"
@@ -101,6 +103,8 @@ struct ScreenCase {
     // Grids that scroll sideways by design, and panels drawn over other controls.
     QStringList scrollingGrids;
     QStringList overlays;
+    // Boxes that show the longest value of their field whole on every screen.
+    QStringList wholeBoxes = {};
 };
 
 QString Describe(const QWidget* widget) {
@@ -133,12 +137,14 @@ constexpr int CellRoom = 4;
 class GeometryWalk {
 public:
     // A grid may scroll sideways only where its window cannot be wide enough to show all
-    // of its columns (widenBy: how much wider the window can be on its screen).
+    // of its columns (widenBy: how much wider the window can be on its screen), or once
+    // the user has sized the window (gridsScroll).
     // A box may be narrower than its text on the smallest screen and in a window made as
     // narrow as it goes.
-    GeometryWalk(const ScreenCase& screenCase, QString where, int widenBy, bool reachableOnly, bool boxesScroll)
+    GeometryWalk(const ScreenCase& screenCase, QString where, int widenBy, bool reachableOnly,
+                 bool gridsScroll, bool leastSize)
         : case_(screenCase), where_(std::move(where)), widenBy_(widenBy), reachableOnly_(reachableOnly),
-          boxesScroll_(boxesScroll) {}
+          gridsScroll_(gridsScroll), leastSize_(leastSize), boxesScroll_(reachableOnly || leastSize) {}
 
     void walk(const QWidget& parent) {
         std::vector<const QWidget*> shown;
@@ -196,11 +202,12 @@ private:
         if (grid && !case_.scrollingGrids.contains(grid->objectName())) {
             const int columns = grid->view()->horizontalHeader()->length();
             const int shown = grid->view()->viewport()->width();
-            if (columns > shown && reachableOnly_ && !grid->view()->horizontalScrollBar()->isVisible())
+            if (columns > shown && (reachableOnly_ || gridsScroll_) &&
+                !grid->view()->horizontalScrollBar()->isVisible())
                 fault(grid, QStringLiteral("columns need %1 pixels, %2 shown, and no scroll bar reaches the rest")
                                 .arg(columns)
                                 .arg(shown));
-            else if (columns > shown && !reachableOnly_ && columns - shown <= widenBy_)
+            else if (columns > shown && !reachableOnly_ && !gridsScroll_ && columns - shown <= widenBy_)
                 fault(grid, QStringLiteral("columns need %1 pixels, %2 shown").arg(columns).arg(shown));
         }
         checkTexts(control);
@@ -275,7 +282,8 @@ private:
                              2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) -
                              box->textMargins().left() - box->textMargins().right() - 4;
             const int needs = box->fontMetrics().horizontalAdvance(box->text());
-            if (needs > room && !boxesScroll_)
+            if (needs > room &&
+                (!boxesScroll_ || (!leastSize_ && case_.wholeBoxes.contains(box->objectName()))))
                 cut(box, box->text(), needs, room);
             else if (needs > room && box->cursorPosition() != 0 && !box->hasFocus())
                 fault(box, QStringLiteral("\"%1\" shows its end, not its start").arg(box->text()));
@@ -286,6 +294,8 @@ private:
     QString where_;
     int widenBy_;
     bool reachableOnly_;
+    bool gridsScroll_;
+    bool leastSize_;
     bool boxesScroll_;
     QStringList faults_;
 };
@@ -338,6 +348,9 @@ protected:
             testrecords::AppendPayRecords(employees.back().EmployeeNo, pay);
         }
         employees.front().PayRate = QStringLiteral("$1,234.56");
+        // The first employee's texts as long as their fields.
+        employees.front().Address = QStringLiteral("14821 Old Mill Creek Road Northwest");
+        employees.front().EmergencyContact = QStringLiteral("Rosalind Worthington-Delacroix");
         testrecords::WriteEmployees(employees);
         if (GetParam().files & BusinessFile) writeBusinessData();
         if (GetParam().files & Checkbooks) {
@@ -350,8 +363,9 @@ protected:
     }
 
     // The faults of the window at its size now, after the user enlarged it, and made as
-    // narrow as it goes.
-    static QStringList walk(Screen& screen, const QString& state) {
+    // narrow as it goes. The window keeps each size the user gives it; its grids show all
+    // their columns at the size it opened with, and scroll once the user has sized it.
+    static QStringList walk(Screen& screen, const QString& state, bool userSized) {
         const ScreenCase& screenCase = GetParam();
         Settle();
         const QSize opening = screen.size();
@@ -360,14 +374,19 @@ protected:
         for (const QSize size : {opening, opening + QSize(320, 200), QSize(0, opening.height())}) {
             screen.resize(size);
             Settle();
-            GeometryWalk walk(screenCase,
-                              QStringLiteral("%1 [%2, %3]")
-                                  .arg(QString::fromLatin1(screenCase.name), state, SizeText(screen.size())),
+            const QString where =
+                QStringLiteral("%1 [%2, %3]")
+                    .arg(QString::fromLatin1(screenCase.name), state, SizeText(screen.size()));
+            GeometryWalk walk(screenCase, where,
                               screen.screen()->availableGeometry().width() - screen.frameGeometry().width(),
-                              ReachableOnly(screen), ReachableOnly(screen) || size.width() == 0);
+                              ReachableOnly(screen), userSized || size != opening, size.width() == 0);
             walk.walk(screen);
             if (size == opening) walk.checkOnScreen(screen);
             faults += walk.faults();
+            // Made as narrow as it goes, it stays so.
+            if (size.width() == 0 && screen.width() != screen.minimumWidth())
+                faults += where + QStringLiteral(": narrowed to %1, came back").arg(screen.minimumWidth());
+            userSized = true;
         }
         screen.resize(opening);
         Settle();
@@ -390,10 +409,22 @@ TEST_P(ScreenGeometryTest, ScreenReadsWholeAtItsOpeningSizeAndLarger) {
     ASSERT_TRUE(ended.empty());
     Screen& screen = screenCase.open();
     ASSERT_TRUE(screen.isVisible()) << screenCase.name;
-    QStringList faults = walk(screen, QStringLiteral("opening"));
+    // Where a window manager places it once it has opened: the window is moved wholly
+    // onto the screen.
+    Settle();
+    screen.move(screen.screen()->availableGeometry().topLeft() + QPoint(50, 50));
+    QStringList faults = walk(screen, QStringLiteral("opening"), false);
     for (const ScreenState& state : screenCase.states) {
+        const QSize before = screen.size();
         state.enter(screen);
-        faults += walk(screen, QString::fromLatin1(state.name));
+        Settle();
+        // The window never grows by itself beyond what its controls need.
+        if (screen.width() > std::max(before.width(), screen.minimumWidth()) ||
+            screen.height() > std::max(before.height(), screen.minimumHeight()))
+            faults += QStringLiteral("%1 [%2]: grew from %3 to %4")
+                          .arg(QString::fromLatin1(screenCase.name), QString::fromLatin1(state.name),
+                               SizeText(before), SizeText(screen.size()));
+        faults += walk(screen, QString::fromLatin1(state.name), true);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
@@ -487,7 +518,8 @@ const ScreenCase Screens[] = {
                          [](frmEmployees& s) { s.lstEmployees->setCurrentRow(0); s.cmdEmployee_Click(EmployeeButton::Load); }),
       Step<frmEmployees>("personal", [](frmEmployees& s) { s.mnuPersonal_Click(); }),
       Step<frmEmployees>("taxes", [](frmEmployees& s) { s.mnuTaxes_Click(); }),
-      Step<frmEmployees>("new employee", [](frmEmployees& s) { s.mnuAdd_Click(); })}, {}, {}},
+      Step<frmEmployees>("new employee", [](frmEmployees& s) { s.mnuAdd_Click(); })}, {}, {},
+     {QStringLiteral("txtEmployee_0"), QStringLiteral("txtEmployee_1"), QStringLiteral("txtEmployee_8")}},
     {"new employee worksheet", BusinessFile, Open<frmNewEmployee>(), {}, {}, {}},
     {"backup and restore", BusinessFile, Open<frmArchive>(), {}, {}, {}},
     {"employee reports", BusinessFile, Open<frmEmpReports>(),
