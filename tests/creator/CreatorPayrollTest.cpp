@@ -294,24 +294,12 @@ TEST_F(CreatorScreenTest, RunIsSavedOnceAsItsRecords) {
 // the summary alike.
 TEST_F(CreatorScreenTest, ASaveThatStopsWritesNothingAndTheRedoneRunSavesItsCorrections) {
     using namespace creator;
-    struct Stop {
-        const char* name;
-        std::function<std::shared_ptr<void>()> start;
-    };
-    const Stop stops[] = {
-        {"the summary busy",
-         [this] { return std::make_shared<LockHeldElsewhere>(path(QStringLiteral("SummaryRecords.txt"))); }},
-        {"the pay history failing",
-         [] {
-             InjectWriteFault(WriteFault{QStringLiteral("1001/PayRecords.txt"), WriteStep::Sync});
-             return std::shared_ptr<void>(nullptr, [](void*) { InjectWriteFault(std::nullopt); });
-         }},
-    };
+    const auto stops = SaveStops(path(QStringLiteral("SummaryRecords.txt")), QStringLiteral("1001/PayRecords.txt"));
     testrecords::WriteEmployees({Hourly(1, "$40.00")});
     frmPayroll& f = open();
     const QString payRecords = QStringLiteral("Employees/1001/PayRecords.txt");
     const auto wait = SetFileLockWait(std::chrono::milliseconds(100));
-    for (const Stop& stop : stops) {
+    for (const SaveStop& stop : stops) {
         SCOPED_TRACE(stop.name);
         writeFile(QStringLiteral("SummaryRecords.txt"), {});
         QFile::remove(path(payRecords));

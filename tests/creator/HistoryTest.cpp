@@ -268,21 +268,9 @@ TEST_F(HistoryTest, SuccessiveSavesDateThePeriodsMonthByMonth) {
 // of the year: FUTA 0.60 % and SUTA 2.70 % of the whole).
 TEST_F(HistoryTest, ASaveThatCannotWriteEverythingWritesNothing) {
     frmHistory& h = open();
-    struct Stop {
-        const char* name;
-        std::function<std::shared_ptr<void>()> start;
-    };
-    const Stop stops[] = {
-        {"the summary busy",
-         [this] { return std::make_shared<LockHeldElsewhere>(path(QStringLiteral("SummaryRecords.txt"))); }},
-        {"a later pay history failing",
-         [] {
-             InjectWriteFault(WriteFault{QStringLiteral("1003/PayRecords.txt"), WriteStep::Sync});
-             return std::shared_ptr<void>(nullptr, [](void*) { InjectWriteFault(std::nullopt); });
-         }},
-    };
+    const auto stops = SaveStops(path(QStringLiteral("SummaryRecords.txt")), QStringLiteral("1003/PayRecords.txt"));
     const auto wait = SetFileLockWait(std::chrono::milliseconds(100));
-    for (const Stop& stop : stops) {
+    for (const SaveStop& stop : stops) {
         SCOPED_TRACE(stop.name);
         writeFile(QStringLiteral("SummaryRecords.txt"), {});
         for (const char* number : {"1001", "1003"})

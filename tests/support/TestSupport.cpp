@@ -253,3 +253,11 @@ bool ActivateWindow(QWidget* window) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     return QApplication::activeWindow() == window;
 }
+
+std::vector<SaveStop> SaveStops(const QString& busyPath, const QString& failingFile) {
+    return {{"the file busy", [busyPath] { return std::make_shared<LockHeldElsewhere>(busyPath); }},
+            {"a file failing", [failingFile] {
+                 InjectWriteFault(WriteFault{failingFile, WriteStep::Sync});
+                 return std::shared_ptr<void>(nullptr, [](void*) { InjectWriteFault(std::nullopt); });
+             }}};
+}

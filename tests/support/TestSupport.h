@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -50,6 +51,15 @@ private:
     std::promise<void> release_;
     std::jthread thread_;
 };
+
+// The two ways a save of several files is stopped part-way: another program holding the
+// file at busyPath past the wait, and the file named failingFile (as WriteFault names it)
+// not reaching the disk. start() begins the stop; what it gives back ends it.
+struct SaveStop {
+    const char* name;
+    std::function<std::shared_ptr<void>()> start;
+};
+std::vector<SaveStop> SaveStops(const QString& busyPath, const QString& failingFile);
 
 class QWidget;
 
