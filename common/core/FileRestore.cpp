@@ -180,26 +180,44 @@ RestoreNotice SetRestoreNotice(RestoreNotice notice) {
     return notice;
 }
 
+namespace {
+// An empty record file stands in for nothing, as a missing one: the whole records of its
+// copy go in under its lock while it is still empty, before anything is written after
+// them. Whether they were put back.
+bool putBackOverEmpty(const QString& live, const QString& backup) {
+    const std::optional<RecordParts> copy = SplitRecords(backup);
+    if (!copy || copy->whole.isEmpty()) return false;
+    RewriteLock lock(live);
+    if (!lock.held()) return PlaceNewFile(live, copy->whole);
+    if (!lock.bytesFrom(0).isEmpty()) return false;
+    ReplaceFile(live, copy->whole);
+    return true;
+}
+} // namespace
+
 bool FileExistsOrThrow(QStringView name) {
     const QString relative = normalisedName(name);
     const QString live = ProgramFolder() + relative;
-    if (QFileInfo(live).isFile()) return true;
+    const QFileInfo file(live);
+    const bool there = file.isFile();
+    if (there && (file.size() > 0 || !IsRecordFile(live))) return true;
     const QString backup = ProgramFolder() + QLatin1String("/Backup") + relative;
-    if (!QFileInfo(backup).isFile()) return false;
+    if (!QFileInfo(backup).isFile()) return there;
     try {
         // The copy goes in whole, in one step, and only while the name is free: the name never
         // stands for an empty file that a save could take for the file. Another program that
         // has made the file meanwhile (or put it back itself) keeps its records.
-        if (!PlaceNewFile(live, datafiles::readWholeFile(backup))) return true;
+        if (there ? !putBackOverEmpty(live, backup) : !PlaceNewFile(live, datafiles::readWholeFile(backup)))
+            return true;
     } catch (const FileError& error) {
         QString why = error.problem();
         if (!why.isEmpty()) why[0] = why[0].toLower();
         throw FileError(live,
-                        QStringLiteral("It is missing, and its copy in the Backup folder could not be put "
-                                       "back: %1\r\nNothing was changed. Put the file back in the program "
+                        QStringLiteral("It is %1, and its copy in the Backup folder could not be put "
+                                       "back: %2\r\nNothing was changed. Put the file back in the program "
                                        "folder, or make its copy in the Backup folder readable, then try "
                                        "again.")
-                            .arg(why));
+                            .arg(there ? QStringLiteral("empty") : QStringLiteral("missing"), why));
     }
     datafiles::holdNotice([name = name.toString()] {
         if (restoreNoticeSlot()) restoreNoticeSlot()(name);

@@ -41,8 +41,9 @@ DamageKept SetAsideDamage(QStringView name);
 // ---- Existence ---------------------------------------------------------------------------
 // True when the file exists; a missing file whose copy exists in Backup is first
 // copied back silently, whole and in one step (PlaceNewFile): one that another program
-// makes meanwhile is kept as it is. A copy back that fails is reported (SetFileErrorReporter) and
-// gives false.
+// makes meanwhile is kept as it is. An empty record file stands in for nothing alike: the
+// whole records of its copy take its place under its lock while it is still empty. A copy back that fails is
+// reported (SetFileErrorReporter) and gives false.
 bool FileExists(QStringView name);
 // FileExists for a routine that goes on to change, move, count, add up or write the
 // file's records or items: a missing file whose copy in Backup cannot be put back is not

@@ -151,8 +151,15 @@ void ReplaceLocked(const QString& path, const std::function<QByteArray(RewriteLo
 RandomFile::RandomFile(QStringView name, int recordLength)
     : path_(DataPath(name)), recordLength_(recordLength), file_(std::make_unique<QFile>(path_)) {
     if (recordLength_ <= 0) throw FileError(path_, QStringLiteral("The record length is not valid."));
-    if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly, PrivateFile))
-        return;
+    if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly, PrivateFile)) {
+        if (file_->size() > 0) return;
+        // An empty file stands in for nothing: its records in Backup go back first, as for a
+        // missing one.
+        file_->close();
+        FileExistsOrThrow(name);
+        if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly, PrivateFile))
+            return;
+    }
     if (!QFileInfo::exists(path_)) {
         // A missing file is made here: its records in Backup go back first, so that what is
         // written next joins them rather than starting a file without them.

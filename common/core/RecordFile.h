@@ -21,8 +21,8 @@
 std::int16_t RecordCount(QStringView name, std::int16_t recordLength);
 
 // ---- Random (record) files ----------------------------------------------------------------
-// A file of fixed-length records numbered from 1 (put back from Backup when missing
-// (FileExistsOrThrow), else created; opened
+// A file of fixed-length records numbered from 1 (put back from Backup when missing or
+// empty (FileExistsOrThrow), else created; opened
 // read-only when it cannot be opened for writing, so that writes then fail loudly).
 // A read of a record beyond the end gives nullopt; a record that the end of the file
 // cuts short reads with zeros for its missing bytes. A write that fails throws

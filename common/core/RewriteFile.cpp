@@ -118,6 +118,9 @@ std::vector<RewriteCount> RewriteFiles(const std::vector<RewriteJob>& jobs,
                 DeleteDataFile(job.updateName);
                 continue;
             }
+            // An emptied file takes back its backup copy's records (FileExistsOrThrow): the copy
+            // goes first here too.
+            if (splits[replaced].count.kept == 0) DeleteDataFile(backupName(job.liveName));
             const QString live = DataPath(job.liveName);
             MoveFileOver(DataPath(job.updateName), live, false);
             const QString folder = QFileInfo(live).absolutePath();

@@ -1,6 +1,7 @@
 #include "DataFiles.h"
 #include "FileErrors.h"
 #include "Globals.h"
+#include "PayFiles.h"
 #include "RecordSupport.h"
 #include "TestSupport.h"
 
@@ -54,6 +55,30 @@ TEST_F(DataFilesTest, MissingFileIsRestoredSilentlyFromBackup) {
     EXPECT_TRUE(FileExists(u"/SummaryRecords.txt"));
     EXPECT_EQ(readFile(QStringLiteral("SummaryRecords.txt")), QByteArray(240, 'S'));
     EXPECT_TRUE(dialogs->shown.empty());
+}
+
+// A record file left empty (a crash of an older put-back, a power cut) stands in for
+// nothing: its Backup copy's whole records come back before anything is added, so that the
+// start-up copy never takes the added record alone for the file.
+TEST_F(DataFilesTest, AnEmptyRecordFileTakesBackItsBackupCopyBeforeItGrows) {
+    const auto record = [this](const char* tag) { return whole(QStringLiteral("SummaryRecords"), tag); };
+    const QByteArray a = record("a"), b = record("b"), added = record("c");
+    const struct {
+        const char* label;
+        QByteArray backup;
+        QByteArray kept;
+    } cases[] = {
+        {"copy whole", a + b, a + b + added},
+        {"copy damaged", QByteArray(SummaryRecord::Length, '\0') + b, b + added},
+    };
+    for (const auto& c : cases) {
+        writeFile(QStringLiteral("SummaryRecords.txt"), {});
+        writeFile(QStringLiteral("Backup/SummaryRecords.txt"), c.backup);
+        AppendSummaryRecord(SummaryRecord::decode(added));
+        startUpCopy();
+        EXPECT_EQ(readFile(QStringLiteral("SummaryRecords.txt")), c.kept) << c.label;
+        EXPECT_EQ(readFile(QStringLiteral("Backup/SummaryRecords.txt")), c.kept) << c.label;
+    }
 }
 
 TEST_F(DataFilesTest, MissingFileWithoutBackupDoesNotExist) {

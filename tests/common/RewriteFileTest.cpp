@@ -2,6 +2,7 @@
 
 #include "DataFiles.h"
 #include "FileErrors.h"
+#include "Records.h"
 #include "TestSupport.h"
 
 #include <chrono>
@@ -79,6 +80,23 @@ TEST_F(RewriteFileTest, AFailureAtAnyStepLeavesTheLiveFileAndItsBackupAsTheyWere
     EXPECT_THROW(rewrite(Emptied::RemoveFile, [](const QByteArray&) { throw FileError("x", "full"); }), FileError);
     EXPECT_EQ(readFile(QStringLiteral("Live.txt")), QByteArray("A001B002A003"));
     EXPECT_FALSE(exists(QStringLiteral("Update.txt")));
+}
+
+// A record file left empty takes back its Backup copy (FileExistsOrThrow): a rewrite that
+// empties one and stops after its rename (the folder not synced) has let go of the copy
+// first, so that no record it took out comes back.
+TEST_F(RewriteFileTest, AnEmptiedRecordFileStoppedAfterItsRenameHasNoBackupCopyLeft) {
+    const QByteArray records = WholeSetFile(QStringLiteral("SummaryRecords"), "a");
+    writeFile(QStringLiteral("SummaryRecords.txt"), records);
+    writeFile(QStringLiteral("Backup/SummaryRecords.txt"), records);
+    InjectWriteFault(WriteFault{QFileInfo(dir.path()).fileName(), WriteStep::Sync});
+    EXPECT_THROW(RewriteFile(
+                     u"/SummaryRecords.txt", u"/SummaryUpdate.txt", SummaryRecord::Length,
+                     [](QByteArrayView) { return false; }, Emptied::KeepEmptyFile),
+                 FileError);
+    InjectWriteFault(std::nullopt);
+    EXPECT_TRUE(FileExistsOrThrow(u"/SummaryRecords.txt"));
+    EXPECT_EQ(readFile(QStringLiteral("SummaryRecords.txt")), QByteArray());
 }
 
 TEST_F(RewriteFileTest, FilesRewrittenTogetherAreReplacedOnlyOnceEveryUpdateFileIsWritten) {

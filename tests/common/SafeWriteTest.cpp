@@ -315,37 +315,43 @@ TEST_F(SafeWriteTest, APutBackFromBackupNeverLeavesTheLiveFileWithoutTheCopysRec
     };
     makeFolder(QStringLiteral("Backup"));
     makeFolder(QStringLiteral("Archive"));
+    // A live file left empty stands in for nothing, as a missing one.
+    bool emptied = false;
     const auto prepare = [&] {
         QFile::remove(path(name));
+        if (emptied) writeFile(name, {});
         writeFile(QStringLiteral("Backup/") + name, copy);
         writeFile(QStringLiteral("Archive/") + name, copy);
     };
-    for (const auto& [label, putBack] : putBacks) {
-        SCOPED_TRACE(label);
-        const int steps = KillAtEveryStep(prepare, putBack, [&](int step) {
-            save();
-            const QByteArray live = readFile(name);
-            EXPECT_TRUE(live.startsWith(copy) && live.endsWith(saved)) << "killed at step " << step;
-            EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy) << "killed at step " << step;
-        });
-        EXPECT_GT(steps, 4);
-        std::vector<WriteFault> faults = FaultsAtEveryStep(name);
-        faults.push_back({});
-        for (const WriteFault& fault : faults) {
-            const bool unreadable = fault.fileName.isEmpty();
-            SCOPED_TRACE(unreadable ? std::string("copy unreadable") : Described(fault));
-            prepare();
-            if (unreadable)
-                InjectReadFault({name});
-            else
-                InjectWriteFault(fault);
-            EXPECT_THROW(putBack(), FileError);
-            InjectReadFault({});
-            InjectWriteFault(std::nullopt);
-            EXPECT_FALSE(exists(name));
-            EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy);
+    for (const auto& [label, putBack] : putBacks)
+        for (const bool empty : {false, true}) {
+            emptied = empty;
+            SCOPED_TRACE(std::string(label) + (empty ? ", live file empty" : ", live file missing"));
+            const int steps = KillAtEveryStep(prepare, putBack, [&](int step) {
+                save();
+                const QByteArray live = readFile(name);
+                EXPECT_TRUE(live.startsWith(copy) && live.endsWith(saved)) << "killed at step " << step;
+                EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy) << "killed at step " << step;
+            });
+            EXPECT_GT(steps, 4);
+            std::vector<WriteFault> faults = FaultsAtEveryStep(name);
+            faults.push_back({});
+            for (const WriteFault& fault : faults) {
+                const bool unreadable = fault.fileName.isEmpty();
+                SCOPED_TRACE(unreadable ? std::string("copy unreadable") : Described(fault));
+                prepare();
+                if (unreadable)
+                    InjectReadFault({name});
+                else
+                    InjectWriteFault(fault);
+                EXPECT_THROW(putBack(), FileError);
+                InjectReadFault({});
+                InjectWriteFault(std::nullopt);
+                EXPECT_EQ(exists(name), empty);
+                EXPECT_EQ(readFile(name), QByteArray());
+                EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy);
+            }
         }
-    }
 }
 
 // A record file that cannot be locked for any reason but another program holding it (a
