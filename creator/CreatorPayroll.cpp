@@ -430,7 +430,7 @@ void frmPayroll::ContinueToSummary() {
     for (int n = 1; n <= RowCount(); ++n) {
         const PayRow& r = Row(n);
         if (!r.Marked) continue;
-        t.Gross += r.Gross;
+        t.Gross += r.Gross.roundedToCents();
         t.Federal += r.TaxAmount(PayCol::Federal);
         t.ExtraFederal += r.TaxAmount(PayCol::ExtraFederal);
         t.FicaEmployee += r.TaxAmount(PayCol::Fica);

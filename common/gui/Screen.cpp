@@ -304,11 +304,11 @@ void Screen::finishUnload() {
 }
 
 // Every window fits the monitor it is on: neither it nor its least size is ever larger
-// than the monitor's free area, frame included, and it lies wholly on that area. Until
-// the user sizes it, it grows to show what it holds (its grids and drop-down lists
-// whole) where the monitor has the room, so that it is as large as what it shows; it
-// grows no further when the same content comes again. Once the user has sized it, the
-// size is the user's, and a grid that holds more than it shows scrolls.
+// than the monitor's free area, frame included, and it lies wholly on that area. While it
+// opens, until the user first uses it, it grows to show what it holds (its grids and
+// drop-down lists whole) where the monitor has the room, so that it opens as large as what
+// it shows. From then on it never grows by itself, whatever content comes: its size is the
+// one it opened with or the user's, and a grid that holds more than it shows scrolls.
 void Screen::fitScreen() {
     const QScreen* monitor = screen();
     if (monitor == nullptr || isMaximized() || isFullScreen()) return;
@@ -317,12 +317,13 @@ void Screen::fitScreen() {
     const QSize room = area.size() - frame;
     if (minimumWidth() > room.width() || minimumHeight() > room.height())
         setMinimumSize(minimumSize().boundedTo(room));
+    const bool grows = !userSized_ && (placing_ || !isVisible());
     QSize wanted = size();
-    if (isVisible() && !userSized_) wanted = wanted.expandedTo(sizeHint());
+    if (isVisible() && grows) wanted = wanted.expandedTo(sizeHint());
     // The layout may share the added width with other controls: a few rounds.
     for (int round = 0; round < 3; ++round) {
         wanted = wanted.boundedTo(room);
-        if (!userSized_)
+        if (grows)
             for (const QWidget* control : wholeAtWidth()) {
                 const int cut = control->sizeHint().width() - control->width();
                 if (cut > 0)

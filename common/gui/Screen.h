@@ -85,7 +85,8 @@ private:
     // it shows.
     bool userSized_ = false;
     QSize fitted_; // its size when last fitted while shown
-    // Shown and not yet used: the window manager may still place and frame it.
+    // Shown and not yet used: the window manager may still place and frame it, and it
+    // still grows to show what it holds.
     bool placing_ = false;
     QObject* placement_ = nullptr; // what watches the window manager's placing
 };

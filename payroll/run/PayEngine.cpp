@@ -56,7 +56,7 @@ void PayEngine::CalculateRow(int row, const EmployeeRecord& e) {
     const Money gross = Row(row).Gross;
     // Nothing to pay: no check, no pay record, no deductions for this row.
     if (gross <= Money()) {
-        run_.Totals.Gross -= gross;
+        run_.Totals.Gross -= gross.roundedToCents();
         MarkUnpaid(row);
         Row(row).GrossShown = gross.roundedToCents(); // shows what the entries came to
         return;
@@ -173,7 +173,9 @@ bool PayEngine::ComputeGrossPay(int row, const EmployeeRecord& e) {
     if (Row(row).ManualGross) gross = *Row(row).ManualGross;
     Row(row).Gross = gross;
     Row(row).GrossShown = gross.roundedToCents();
-    run_.Totals.Gross += gross;
+    // The taxes are figured on the gross to four decimals; the check pays it at cents, and
+    // the run's wages are what the checks pay.
+    run_.Totals.Gross += gross.roundedToCents();
     return true;
 }
 

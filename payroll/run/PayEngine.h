@@ -82,9 +82,10 @@ struct TaxableWage {
     Money Other;   // the wage less allowances, for the state and local steps
 };
 
-// The pay computation of one run. Every amount a row shows is held at cents, and the
-// withholdings are added to the totals as the row shows them; the gross and net pay of a
-// row, their total and the employer's unemployment taxes keep four decimals.
+// The pay computation of one run. Every amount a row shows is held at cents, and the gross
+// and withholdings are added to the totals as the row shows them; the gross and net pay of
+// a row, which the taxes are figured on, and the employer's unemployment taxes keep four
+// decimals.
 class PayEngine {
 public:
     PayEngine(PayRun& run, const TaxSettings& settings, PayQuestions questions, PayRules rules = {});

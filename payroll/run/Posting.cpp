@@ -29,7 +29,7 @@ PayRecord PayRecordOfRow(const PayRow& row, double checkDate) {
     p.EmployeeName = row.Name;
     p.EmployeeNo = row.Number.trimmed();
     p.Hours = row.Hours;
-    p.Gross = row.Gross;
+    p.Gross = row.Gross.roundedToCents(); // as the check pays it
     p.FederalTax = row.TaxAmount(PayCol::Federal);
     p.ExtraFederal = row.TaxAmount(PayCol::ExtraFederal);
     p.Fica = row.TaxAmount(PayCol::Fica);

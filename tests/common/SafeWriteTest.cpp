@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 #include <sys/stat.h>
@@ -386,8 +387,8 @@ TEST_F(SafeWriteTest, AWriteThatCannotBeLockedIsRefusedWithItsReasonAndWritesNot
             ADD_FAILURE() << "written unlocked";
         } catch (const FileError& error) {
             EXPECT_EQ(error.problem(),
-                      QStringLiteral(
-                          "It could not be locked for writing (No locks available). Nothing was changed."));
+                      QStringLiteral("It could not be locked for writing (%1). Nothing was changed.")
+                          .arg(qt_error_string(ENOLCK)));
         }
         InjectWriteFault(std::nullopt);
         EXPECT_EQ(readFile(name), before);

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,24 @@ TEST_F(ScreenTest, WindowGrowsToShowItsGridWholeButNeverBeyondTheScreen) {
     EXPECT_TRUE(area.contains(a.frameGeometry()));
     EXPECT_LE(a.minimumWidth(), area.width());
     EXPECT_LE(a.minimumHeight(), area.height());
+}
+
+TEST_F(ScreenTest, OnceUsedAWindowNeverGrowsForItsContentAndItsGridScrolls) {
+    ScreenA& a = Form<ScreenA>();
+    a.resize(200, 150);
+    a.grid->setFormatString(QStringLiteral("<A|<B"));
+    ShowScreen<ScreenA>();
+    QApplication::processEvents();
+    const QSize opened = a.size();
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, a.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(a.windowHandle(), &press);
+    a.grid->setTextMatrix(1, 0, QString(60, u'x'));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(a.size(), opened);
+    EXPECT_TRUE(a.grid->view()->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ScreenTest, ActivationIsExplicitAndDeactivatesThePreviousScreen) {

@@ -410,6 +410,19 @@ TEST_F(CreatorScreenTest, ARunThatPaysNoOneIsNotSaved) {
     EXPECT_FALSE(FileExists(PayRecordsFile(QStringLiteral("1001"))));
 }
 
+// Two checks of 37.33 hours at $12.35 pay $461.03 each (the gross to four decimals is
+// $461.0255): the run's wages are what the checks pay.
+TEST_F(CreatorScreenTest, TheRunsWagesAreTheSumOfTheChecksGross) {
+    using namespace creator;
+    testrecords::WriteEmployees({Hourly(1, "$12.35"), Hourly(2, "$12.35")});
+    frmPayroll& f = open();
+    for (int row : {1, 2})
+        postHours(f, row, "37.33");
+    f.cmdPayroll_Click(PayrollButton::CalculateTaxes);
+    f.cmdPayroll_Click(PayrollButton::Continue);
+    EXPECT_EQ(f.lblPayment[0]->text(), QStringLiteral("$922.06"));
+}
+
 // One month of $4,800.00 for the one employee, entered and saved on the monthly summary
 // entry or on the payroll creation screen; the FUTA that the entry figured.
 Money MonthlySummaryEntry(QDate date) {

@@ -160,7 +160,7 @@ TEST_F(FinishRecoveryTest, PartlyPostedRunKeepsTheGridsClosedAndWritesTheRestAsF
     PrintPayroll();
     ASSERT_EQ(PayRecords(1003).size(), 1u);
     EXPECT_EQ(PayRecords(1003)[0].FederalTax, Cents(4000));
-    EXPECT_EQ(PayRecords(1003)[0].Gross, Money::fromRaw(6001250));
+    EXPECT_EQ(PayRecords(1003)[0].Gross, Money::fromCents(60013));
     EXPECT_EQ(PayRecords(1001).size(), 1u);
     EXPECT_TRUE(WasShown(QStringLiteral("Your Checking Account has been debited by $1,852.52")));
     EXPECT_TRUE(f->isHidden());

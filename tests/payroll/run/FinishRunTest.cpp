@@ -83,7 +83,7 @@ TEST_F(FinishRunTest, ThreeEmployeesUnderThePayrollAccountFromFinishToMainMenu) 
     EXPECT_EQ(s.TotalInsurance, Cents(3500));
     EXPECT_EQ(s.TotalMatch401k, Cents(2000));
 
-    // One pay record per employee; the gross keeps its four decimals.
+    // One pay record per employee; the gross at cents, as the check pays it.
     const std::vector<PayRecord> ann = PayRecords(1001);
     ASSERT_EQ(ann.size(), 1u);
     EXPECT_EQ(ann[0].PayDate, OleDateOf(QDate(2026, 6, 15)));
@@ -96,7 +96,7 @@ TEST_F(FinishRunTest, ThreeEmployeesUnderThePayrollAccountFromFinishToMainMenu) 
     EXPECT_EQ(ann[0].Match401k, Cents(2000));
     EXPECT_EQ(PayRecords(1002).size(), 2u);
     ASSERT_EQ(PayRecords(1003).size(), 1u);
-    EXPECT_EQ(PayRecords(1003)[0].Gross, Money::fromRaw(6001250));
+    EXPECT_EQ(PayRecords(1003)[0].Gross, Money::fromCents(60013));
     EXPECT_EQ(TrimmedField(PayRecords(1002)[1].Hours), QStringLiteral("N/A"));
 
     // Year-to-date totals rebuilt for the year of the check date.
@@ -107,7 +107,7 @@ TEST_F(FinishRunTest, ThreeEmployeesUnderThePayrollAccountFromFinishToMainMenu) 
     EXPECT_EQ(a.YTDChildSupport, Cents(2500));
     EXPECT_EQ(testrecords::ReadEmployee(2).YTDGross, Cents(200000));
     EXPECT_EQ(testrecords::ReadEmployee(2).YTDLocal, Cents(500) + earlier.LocalTax);
-    EXPECT_EQ(testrecords::ReadEmployee(3).YTDGross, Money::fromRaw(6001250));
+    EXPECT_EQ(testrecords::ReadEmployee(3).YTDGross, Money::fromCents(60013));
 
     // Checks 1001 to 1003 in grid order, the next check number and the balance.
     const std::vector<RegisterEntry> reg = Entries(PayrollRegisterFile);

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int Runs = 40;
 constexpr int RunSize = 250;
-const char* const PinnedHash = "90fc83142b64451c82f1e0e1f023c0218aabad19801122034a90f46d96a003f9";
+const char* const PinnedHash = "0a4e8db1fe1f0e179d8fdaa0e2f517ec33e2dac31445ee35c44731e0f66e6c43";
 
 // Raw generator outputs only, so that the cases are the same with every standard library.
 class Draw {

@@ -39,7 +39,7 @@ protected:
         for (int c : {AuxCol::ChildSupport, AuxCol::SupportFee, AuxCol::Deduction401k, AuxCol::Match401k,
                       AuxCol::Insurance})
             run.setAux(row, c, CurrencyText(Money::fromCents(1000 + c * 100 + row)));
-        payRun.Row(row).Gross = Money::fromRaw(5000125 + row);
+        payRun.Row(row).Gross = Money::fromRaw(5000125 + 100 * row); // $500.0225, ...
     }
     std::vector<PayRecord> Records() { return PayRecordsOfRun(payRun, CheckDate); }
     int PayRecordCount(int employee) const {
@@ -62,7 +62,7 @@ TEST_F(PostingGridTest, PayRecordTakesEveryColumnFromItsPlace) {
     EXPECT_EQ(p.EmployeeName, QStringLiteral("Worker 2"));
     EXPECT_EQ(p.EmployeeNo, QStringLiteral("1002"));
     EXPECT_EQ(p.Hours, QStringLiteral("40"));
-    EXPECT_EQ(p.Gross, Money::fromRaw(5000127)); // the row's calculated gross, not the one shown
+    EXPECT_EQ(p.Gross, Money::fromCents(50003)); // the row's gross at cents, as the check pays it
     EXPECT_EQ(p.FederalTax, Money::fromCents(402));
     EXPECT_EQ(p.ExtraFederal, Money::fromCents(502));
     EXPECT_EQ(p.Fica, Money::fromCents(602));
@@ -88,7 +88,7 @@ TEST_F(PostingGridTest, ThreeMarkedRowsOfFiveWriteThreeRecordsAndThreeTotals) {
     for (int n : {1, 3, 5})
         EXPECT_EQ(PayRecordCount(1000 + n), 1) << n;
     EXPECT_FALSE(exists(QStringLiteral("Employees/1002/PayRecords.txt")));
-    EXPECT_EQ(ReadEmployee(3).YTDGross, Money::fromRaw(5000128));
+    EXPECT_EQ(ReadEmployee(3).YTDGross, Money::fromCents(50004));
     EXPECT_EQ(ReadEmployee(3).YTDLocal, Money::fromCents(903));
     EXPECT_EQ(ReadEmployee(2).YTDGross, Money());
     EXPECT_EQ(written, (std::vector<bool>{true, true, true}));
@@ -121,7 +121,7 @@ TEST_F(PostingGridTest, RecordsAreAppendedAfterTheOnesOnFile) {
     SavePayRecords(Records(), written);
     ASSERT_EQ(PayRecordCount(1001), 2);
     EXPECT_EQ(OpenRandomFile(u"/Employees/1001/PayRecords.txt", PayRecord::Length).get<PayRecord>(2)->Gross,
-              Money::fromRaw(5000126));
+              Money::fromCents(50002));
 }
 
 TEST_F(PostingGridTest, RetryAfterAFailureWritesOnlyTheMissingRecords) {
@@ -193,8 +193,8 @@ TEST_F(PostingGridTest, PostingGoesOnWhereAFailureStoppedIt) {
     posting.PostPayRecordsAndTotals();
     EXPECT_TRUE(posting.payRecordsDone());
     EXPECT_EQ(PayRecordCount(1001), 1);
-    EXPECT_EQ(ReadEmployee(1).YTDGross, Money::fromRaw(5000126));
-    EXPECT_EQ(ReadEmployee(2).YTDGross, Money::fromRaw(5000127));
+    EXPECT_EQ(ReadEmployee(1).YTDGross, Money::fromCents(50002));
+    EXPECT_EQ(ReadEmployee(2).YTDGross, Money::fromCents(50003));
     EXPECT_EQ(posting.written(), (QStringList{QStringLiteral("the pay records of all 2 employees"),
                                               QStringLiteral("the year-to-date totals, rebuilt for 2026")}));
     EXPECT_TRUE(posting.missing().isEmpty());

@@ -191,12 +191,14 @@ TEST_F(WithholdingTest, AdditionalMedicareIsWithheldOnWagesAbove200000) {
 }
 
 TEST_F(WithholdingTest, RunTotalsAreTheSumsOfTheChecksAndTheQuartersMatchTheW2) {
-    // Forty hours a month at these rates: every tax of a check rounds to cents so that
-    // the four checks' cents differ from the run's figures to four decimals.
+    // Quarter hours and overtime a month at these rates: every gross and tax of a check
+    // rounds to cents so that the four checks' cents differ from the run's figures to four
+    // decimals.
     std::vector<EmployeeRecord> staff;
     for (const char* rate : {"$19.38", "$29.89", "$17.56", "$26.68"})
         staff.push_back(Worker(static_cast<int>(staff.size()) + 1, QStringLiteral("Worker"),
                                QStringLiteral("Hourly"), QString::fromLatin1(rate), 3));
+    const char* hours[] = {"37.25", "43.75", "40.5", "41.25"};
     testrecords::WriteEmployees(staff);
     settings.StateFlat = true;
     for (int month = 1; month <= 12; ++month) {
@@ -204,7 +206,8 @@ TEST_F(WithholdingTest, RunTotalsAreTheSumsOfTheChecksAndTheQuartersMatchTheW2) 
         PayRun run;
         run.ResetRows(4);
         for (int n = 1; n <= 4; ++n)
-            RunRows{run}.put(n, staff[static_cast<std::size_t>(n - 1)], QStringLiteral("40"));
+            RunRows{run}.put(n, staff[static_cast<std::size_t>(n - 1)],
+                             QString::fromLatin1(hours[static_cast<std::size_t>(n - 1)]));
         PayEngine engine(run, settings, ScriptedQuestions());
         engine.CalculatePayroll();
         engine.TotalDeductions();
