@@ -20,6 +20,7 @@
 #include <thread>
 
 #include <csignal>
+#include <cstdio>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -236,6 +237,9 @@ TEST_P(TwoProgramsTest, TwoProgramsSavingAtOnceLoseNoRecordAndTearNone) {
         try {
             for (int save = 1; save <= Saves; ++save)
                 row.second(save);
+        } catch (const FileError& e) {
+            std::fprintf(stderr, "The other program stopped: %s\n", qUtf8Printable(e.userMessage()));
+            ::_exit(1);
         } catch (...) {
             ::_exit(1);
         }
