@@ -160,12 +160,11 @@ RandomFile::RandomFile(QStringView name, int recordLength)
         if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly, PrivateFile))
             return;
     }
-    if (!QFileInfo::exists(path_)) {
-        // A missing file is made here: its records in Backup go back first, so that what is
-        // written next joins them rather than starting a file without them.
-        FileExistsOrThrow(name);
-        if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered, PrivateFile)) return;
-    }
+    // A missing file is made here: its records in Backup go back first, so that what is
+    // written next joins them rather than starting a file without them. Another program may
+    // make it meanwhile: it is then opened as it is, never taken as one that can only be read.
+    FileExistsOrThrow(name);
+    if (file_->open(QIODevice::ReadWrite | QIODevice::Unbuffered, PrivateFile)) return;
     const QString why = file_->errorString();
     if (QFileInfo(path_).isFile() && file_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
     throw FileError(path_, problemText(QStringLiteral("It could not be opened"), why));
