@@ -335,23 +335,11 @@ TEST_F(SafeWriteTest, APutBackFromBackupNeverLeavesTheLiveFileWithoutTheCopysRec
                 EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy) << "killed at step " << step;
             });
             EXPECT_GT(steps, 4);
-            std::vector<WriteFault> faults = FaultsAtEveryStep(name);
-            faults.push_back({});
-            for (const WriteFault& fault : faults) {
-                const bool unreadable = fault.fileName.isEmpty();
-                SCOPED_TRACE(unreadable ? std::string("copy unreadable") : Described(fault));
-                prepare();
-                if (unreadable)
-                    InjectReadFault({name});
-                else
-                    InjectWriteFault(fault);
-                EXPECT_THROW(putBack(), FileError);
-                InjectReadFault({});
-                InjectWriteFault(std::nullopt);
+            FailEveryCall(FaultsAtEveryStep(name), name, prepare, putBack, [&] {
                 EXPECT_EQ(exists(name), empty);
                 EXPECT_EQ(readFile(name), QByteArray());
                 EXPECT_EQ(readFile(QStringLiteral("Backup/") + name), copy);
-            }
+            });
         }
 }
 
@@ -436,21 +424,10 @@ TEST_F(SafeWriteTest, ADamagedRecordFileKeptOrRestoredLosesNoWholeRecordAtAnySte
         std::vector<WriteFault> faults = FaultsAtEveryStep(name);
         for (const WriteFault& fault : FaultsAtEveryStep(aside))
             faults.push_back(fault);
-        faults.push_back({});
-        for (const WriteFault& fault : faults) {
-            const bool unreadable = fault.fileName.isEmpty();
-            SCOPED_TRACE(unreadable ? std::string("unreadable") : Described(fault));
-            prepare();
-            if (unreadable)
-                InjectReadFault({name});
-            else
-                InjectWriteFault(fault);
-            EXPECT_THROW(routine.run(), FileError);
-            InjectReadFault({});
-            InjectWriteFault(std::nullopt);
+        FailEveryCall(faults, name, prepare, routine.run, [&] {
             EXPECT_EQ(readFile(name), live);
             EXPECT_TRUE(everyRecordKept());
-        }
+        });
         prepare();
         routine.run();
         EXPECT_EQ(readFile(name), routine.kept);

@@ -261,3 +261,23 @@ std::vector<SaveStop> SaveStops(const QString& busyPath, const QString& failingF
                  return std::shared_ptr<void>(nullptr, [](void*) { InjectWriteFault(std::nullopt); });
              }}};
 }
+
+void FailEveryCall(const std::vector<WriteFault>& faults, const QString& unreadable,
+                   const std::function<void()>& prepare, const std::function<void()>& work,
+                   const std::function<void()>& check) {
+    std::vector<WriteFault> every = faults;
+    every.push_back({});
+    for (const WriteFault& fault : every) {
+        const bool unread = fault.fileName.isEmpty();
+        SCOPED_TRACE(unread ? std::string("unreadable") : Described(fault));
+        prepare();
+        if (unread)
+            InjectReadFault({unreadable});
+        else
+            InjectWriteFault(fault);
+        EXPECT_THROW(work(), FileError);
+        InjectReadFault({});
+        InjectWriteFault(std::nullopt);
+        check();
+    }
+}

@@ -30,6 +30,12 @@ std::vector<WriteFault> FaultsAtEveryStep(const QString& fileName);
 // Returns the number of steps.
 int KillAtEveryStep(const std::function<void()>& prepare, const std::function<void()>& work,
                     const std::function<void(int step)>& check);
+// A failure at every call of the work: for each fault in turn, and then with the file named
+// unreadable (InjectReadFault), prepare() makes the files, the work must throw FileError,
+// and check() looks at what it left.
+void FailEveryCall(const std::vector<WriteFault>& faults, const QString& unreadable,
+                   const std::function<void()>& prepare, const std::function<void()>& work,
+                   const std::function<void()>& check);
 // "Employees.txt failing at sync (after 0 bytes)", for traces.
 std::string Described(const WriteFault& fault);
 
