@@ -6,7 +6,6 @@
 #include "WholeRules.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -92,13 +91,6 @@ QString backupPath(QStringView name) {
     return ProgramFolder() + QLatin1String("/Backup") + normalisedName(name);
 }
 
-// The records of a length in the bytes, counted by their bytes.
-QHash<QByteArray, int> recordsIn(const QByteArray& bytes, qsizetype length) {
-    QHash<QByteArray, int> records;
-    for (qsizetype at = 0; at + length <= bytes.size(); at += length)
-        ++records[bytes.mid(at, length)];
-    return records;
-}
 } // namespace
 
 DamageKept SetAsideDamage(QStringView name) {
@@ -112,7 +104,6 @@ DamageKept SetAsideDamage(QStringView name) {
     const QByteArray bytes = datafiles::readWholeFile(path);
     const QString copy = backupPath(name);
     const QByteArray backup = QFileInfo(copy).isFile() ? datafiles::readWholeFile(copy) : QByteArray();
-    const QHash<QByteArray, int> held = recordsIn(parts->whole, length);
     const auto whole = [&path](QByteArrayView record) { return RecordsWhole(path, record); };
     DamageKept kept;
     QByteArray records;
@@ -126,7 +117,8 @@ DamageKept SetAsideDamage(QStringView name) {
         damaged += record;
         // The copy's record at this place is what the damage stands in for.
         const QByteArray instead = backup.mid(at, length);
-        if (instead.size() == length && whole(instead) && !held.contains(instead)) {
+        if (instead.size() == length && whole(instead) &&
+            !RecordsNotIn(instead, parts->whole, length).isEmpty()) {
             records += instead;
             ++kept.fromBackup;
         }
@@ -201,7 +193,7 @@ bool FileExistsOrThrow(QStringView name) {
     const QFileInfo file(live);
     const bool there = file.isFile();
     if (there && (file.size() > 0 || !IsRecordFile(live))) return true;
-    const QString backup = ProgramFolder() + QLatin1String("/Backup") + relative;
+    const QString backup = backupPath(name);
     if (!QFileInfo(backup).isFile()) return there;
     try {
         // The copy goes in whole, in one step, and only while the name is free: the name never
@@ -244,17 +236,7 @@ QString RestoreFromBackup(QStringView name) {
         if (!parts) return copy;
         // What the file holds that the copy does not is kept beside it before the copy
         // takes its place.
-        const qsizetype length = parts->recordLength;
-        QHash<QByteArray, int> inCopy = recordsIn(copy, length);
-        QByteArray left;
-        for (qsizetype at = 0; at < parts->whole.size(); at += length) {
-            const QByteArray record = parts->whole.mid(at, length);
-            if (int& copies = inCopy[record]; copies > 0)
-                --copies;
-            else
-                left += record;
-        }
-        left += parts->damaged;
+        const QByteArray left = RecordsNotIn(parts->whole, copy, parts->recordLength) + parts->damaged;
         if (!left.isEmpty()) aside = setAside(name, left);
         return copy;
     });

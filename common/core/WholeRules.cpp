@@ -150,23 +150,27 @@ bool RecordsWhole(const QString& path, QByteArrayView bytes) {
     return true;
 }
 
+QByteArray RecordsNotIn(QByteArrayView records, QByteArrayView older, qsizetype length) {
+    QHash<QByteArrayView, int> kept;
+    for (qsizetype at = 0; at + length <= older.size(); at += length)
+        ++kept[older.sliced(at, length)];
+    QByteArray left;
+    for (qsizetype at = 0; at + length <= records.size(); at += length) {
+        const QByteArrayView record = records.sliced(at, length);
+        if (int& copies = kept[record]; copies > 0)
+            --copies;
+        else
+            left += record;
+    }
+    return left;
+}
+
 int RecordsAddedSince(const QString& path, const QString& olderCopy) {
     const std::optional<RecordParts> live = SplitRecords(path);
     const std::optional<RecordParts> older = SplitRecords(olderCopy);
     if (!live || !older) return 0;
-    const qsizetype length = live->recordLength;
-    QHash<QByteArray, int> kept;
-    for (qsizetype at = 0; at < older->whole.size(); at += length)
-        ++kept[older->whole.mid(at, length)];
-    int added = 0;
-    for (qsizetype at = 0; at < live->whole.size(); at += length) {
-        int& copies = kept[live->whole.mid(at, length)];
-        if (copies > 0)
-            --copies;
-        else
-            ++added;
-    }
-    return added;
+    return static_cast<int>(RecordsNotIn(live->whole, older->whole, live->recordLength).size() /
+                            live->recordLength);
 }
 
 bool ReadsWhole(const QString& path) {

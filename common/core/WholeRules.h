@@ -55,6 +55,9 @@ struct RecordParts {
 std::optional<RecordParts> SplitRecords(const QString& path);
 // The same for bytes read from the file at the path.
 std::optional<RecordParts> SplitRecords(const QString& path, QByteArrayView bytes);
+// The records of a length in `records` that `older` does not hold, in their order, each
+// counted by its copies (two alike in `records` and one in `older` leave one).
+QByteArray RecordsNotIn(QByteArrayView records, QByteArrayView older, qsizetype length);
 // The whole records of the file at the path that its older copy does not hold: the
 // records added since the copy was made. Throws FileError.
 int RecordsAddedSince(const QString& path, const QString& olderCopy);
